@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+/// The kinds of control a window's design can hold.
+enum class ControlKind { Label, Button, Edit, Panel, Frame, RadioButton, Image };
+
+/// A design font: the sans face standing in for "MS Sans Serif" at a pixel height.
+struct Font {
+    int px = 11;
+    bool bold = false;
+    bool underline = false;
+    std::uint32_t rgb = 0x000000;
+};
+
+/// A place in client coordinates of the parent, in pixels.
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+enum class PictureFormat { None, Bitmap, Jpeg };
+
+/// A picture carried in the executable: a 24-bit Windows bitmap or a JPEG file's bytes.
+struct Picture {
+    PictureFormat format = PictureFormat::None;
+    std::span<const unsigned char> bytes;
+    bool stretch = false;      ///< Always scale to the view, even when smaller.
+    bool transparent = false;  ///< The bottom-left pixel's exact colour shows what lies beneath.
+};
+
+/// One row of a window's design table. Rows are created in order; a later row lies above an earlier.
+struct ControlDesign {
+    std::string name;
+    ControlKind kind = ControlKind::Label;
+    Rect place;
+    std::string caption;
+    Font font;
+    bool visible = true;
+    std::string parent;  ///< Empty: placed directly on the window.
+    Picture picture;
+    std::string accessibleName;
+    std::string accessibleDescription;
+};
+
+/// A menu item; top-level items have an empty parent.
+struct MenuItemDesign {
+    std::string name;
+    std::string caption;
+    bool visible = true;
+    std::string parent;
+};
+
+/// A top-level window: client size below the menu bar, default font, controls and menu.
+struct FormDesign {
+    std::string name;
+    std::string caption;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    bool resizable = false;
+    Font font;
+    std::vector<MenuItemDesign> menu;
+    std::vector<ControlDesign> controls;
+    std::vector<std::string> tabOrder;  ///< Focus chain; the first holds the focus when first shown.
+};
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/design.h"
+
+namespace platform {
+
+class Prompts;
+
+/// A control of a window, as the windows' handlers see it.
+class Control {
+public:
+    virtual ~Control() = default;
+
+    virtual void setVisible(bool visible) = 0;
+    /// The control's own visibility flag, also while its window or parent is hidden.
+    virtual bool isVisible() const = 0;
+    virtual std::string text() const = 0;
+    virtual void setText(const std::string& text) = 0;
+    /// A radio button's selection. Setting it runs no handler.
+    virtual bool isChecked() const = 0;
+    virtual void setChecked(bool checked) = 0;
+    /// Buttons: runs on a click. Radio buttons: runs only when a click selects an unselected button;
+    /// all radio buttons of one window form one exclusive group, hidden ones included.
+    virtual void onClick(std::function<void()> handler) = 0;
+};
+
+/// A top-level window built from its design.
+class Form {
+public:
+    virtual ~Form() = default;
+
+    /// The control of the design with this name; throws std::out_of_range for an unknown name.
+    virtual Control& control(std::string_view name) = 0;
+
+    virtual void setMenuItemVisible(std::string_view name, bool visible) = 0;
+    virtual bool isMenuItemVisible(std::string_view name) const = 0;
+    virtual void onMenuItem(std::string_view name, std::function<void()> handler) = 0;
+
+    /// Runs when a digit key 0-9 (main row or keypad) is pressed and no control takes it.
+    virtual void onDigitKey(std::function<void(int digit)> handler) = 0;
+    /// Runs when the student closes the window through its frame; the window is hidden either way.
+    virtual void onCloseBox(std::function<void()> handler) = 0;
+
+    /// Shows the window: centred on the screen the first time, where it was left afterwards.
+    virtual void show() = 0;
+    virtual void hide() = 0;
+    /// Hides the window; closing the application's main window (the first created) ends the program.
+    virtual void close() = 0;
+    virtual bool isVisible() const = 0;
+    /// Gives the keyboard focus to the window itself, to no control.
+    virtual void focusWindow() = 0;
+};
+
+/// The widget library: creates windows, shows dialogs and runs the event loop.
+class Toolkit {
+public:
+    virtual ~Toolkit() = default;
+
+    /// The first form created is the application's main window.
+    virtual std::unique_ptr<Form> createForm(const FormDesign& design) = 0;
+    virtual Prompts& prompts() = 0;
+    /// Runs the event loop until the main window closes; returns the exit status.
+    virtual int run() = 0;
+};
+
+}  // namespace platform
