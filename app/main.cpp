@@ -1,0 +1,12 @@
+// ege-physics: practice for the physics part A of the school-leaving exam.
+#include "app/project1.h"
+#include "platform/error_box.h"
+#include "platform/qt/qt_prompts.h"
+#include "platform/qt/qt_toolkit.h"
+
+int main(int argc, char** argv) {
+    platform::qt::QtToolkit toolkit(argc, argv);
+    platform::qt::QtPrompts prompts(platform::applicationTitle(argv[0]));
+    toolkit.setPrompts(prompts);
+    return app::Project1(toolkit);
+}

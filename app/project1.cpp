@@ -1,0 +1,16 @@
+#include "app/project1.h"
+
+namespace app {
+
+Program::Program(platform::Toolkit& toolkit)
+    : Form2(toolkit), Form1(toolkit, state), Form4(toolkit) {
+    Form2.leadTo(Form1.form());
+    Form1.attach(Form4, Form2.form());
+}
+
+int Project1(platform::Toolkit& toolkit) {
+    Program program(toolkit);
+    return toolkit.run();
+}
+
+}  // namespace app

@@ -1,0 +1,131 @@
+#include "platform/qt/qt_control.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/event_handler.h"
+#include "platform/qt/font.h"
+#include "platform/qt/panel.h"
+#include "platform/qt/qt_toolkit.h"
+
+namespace platform::qt {
+namespace {
+
+QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
+    const QString caption = QString::fromStdString(design.caption);
+    switch (design.kind) {
+        case ControlKind::Label: {
+            auto* label = new QLabel(caption, parent);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, QColor::fromRgb(design.font.rgb));
+            label->setPalette(palette);
+            return label;
+        }
+        case ControlKind::Button: {
+            auto* button = new QPushButton(caption, parent);
+            button->setAutoDefault(false);
+            return button;
+        }
+        case ControlKind::Edit: return new QLineEdit(caption, parent);
+        case ControlKind::Panel: {
+            auto* panel = new Panel(parent);
+            panel->setCaption(caption);
+            return panel;
+        }
+        case ControlKind::Frame: return new QGroupBox(caption, parent);
+        case ControlKind::RadioButton: return new QRadioButton(caption, parent);
+        case ControlKind::Image: return new QWidget(parent);
+    }
+    return new QWidget(parent);
+}
+
+}  // namespace
+
+QtControl::QtControl(const ControlDesign& design, QWidget* parent, QtToolkit& toolkit)
+    : widget_(createWidget(design, parent)), toolkit_(toolkit) {
+    widget_->setObjectName(QString::fromStdString(design.name));
+    widget_->setFont(resolveFont(design.font));
+    widget_->setGeometry(design.place.x, design.place.y, design.place.w, design.place.h);
+    widget_->setAccessibleName(QString::fromStdString(design.accessibleName));
+    widget_->setAccessibleDescription(QString::fromStdString(design.accessibleDescription));
+    widget_->setVisible(design.visible);
+    connectClick();
+}
+
+void QtControl::connectClick() {
+    auto run = [this] { runHandler(toolkit_.prompts(), click_); };
+    if (auto* radio = qobject_cast<QRadioButton*>(widget_)) {
+        // Only a selection made by the student runs the handler; a click on the selected button
+        // changes nothing and so runs nothing.
+        QObject::connect(radio, &QRadioButton::toggled, radio, [this, run](bool on) {
+            if (on && !settingChecked_) {
+                run();
+            }
+        });
+    } else if (auto* button = qobject_cast<QPushButton*>(widget_)) {
+        QObject::connect(button, &QPushButton::clicked, button, run);
+    }
+}
+
+void QtControl::setVisible(bool visible) {
+    // A hidden control gives the keyboard focus to its window, never to the next control.
+    if (!visible && widget_->hasFocus()) {
+        widget_->window()->setFocus(Qt::OtherFocusReason);
+    }
+    widget_->setVisible(visible);
+}
+
+std::string QtControl::text() const {
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(widget_)) {
+        text = label->text();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
+        text = edit->text();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
+        text = button->text();
+    } else if (auto* frame = qobject_cast<QGroupBox*>(widget_)) {
+        text = frame->title();
+    } else if (auto* panel = dynamic_cast<Panel*>(widget_)) {
+        text = panel->caption();
+    }
+    return text.toStdString();
+}
+
+void QtControl::setText(const std::string& text) {
+    const QString value = QString::fromStdString(text);
+    if (auto* label = qobject_cast<QLabel*>(widget_)) {
+        label->setText(value);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
+        edit->setText(value);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
+        button->setText(value);
+    } else if (auto* frame = qobject_cast<QGroupBox*>(widget_)) {
+        frame->setTitle(value);
+    } else if (auto* panel = dynamic_cast<Panel*>(widget_)) {
+        panel->setCaption(value);
+    }
+}
+
+bool QtControl::isChecked() const {
+    auto* radio = qobject_cast<QRadioButton*>(widget_);
+    return radio != nullptr && radio->isChecked();
+}
+
+void QtControl::setChecked(bool checked) {
+    auto* radio = qobject_cast<QRadioButton*>(widget_);
+    if (radio == nullptr) {
+        return;
+    }
+    settingChecked_ = true;
+    // The selected button of an exclusive group can only be cleared outside the group.
+    radio->setAutoExclusive(checked);
+    radio->setChecked(checked);
+    radio->setAutoExclusive(true);
+    settingChecked_ = false;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "platform/design.h"
+#include "platform/form.h"
+
+namespace platform::qt {
+
+class QtToolkit;
+
+/// A control of a form over its Qt widget.
+class QtControl : public Control {
+public:
+    QtControl(const ControlDesign& design, QWidget* parent, QtToolkit& toolkit);
+
+    void setVisible(bool visible) override;
+    bool isVisible() const override { return !widget_->isHidden(); }
+    std::string text() const override;
+    void setText(const std::string& text) override;
+    bool isChecked() const override;
+    void setChecked(bool checked) override;
+    void onClick(std::function<void()> handler) override { click_ = std::move(handler); }
+
+    QWidget* widget() const { return widget_; }
+
+private:
+    void connectClick();
+
+    QWidget* widget_;
+    QtToolkit& toolkit_;
+    std::function<void()> click_;
+    bool settingChecked_ = false;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,178 @@
+#include "platform/qt/qt_form.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <stdexcept>
+
+#include "platform/event_handler.h"
+#include "platform/placement.h"
+#include "platform/qt/font.h"
+#include "platform/qt/qt_toolkit.h"
+
+namespace platform::qt {
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool plainDigit = key >= Qt::Key_0 && key <= Qt::Key_9 &&
+                            (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plainDigit && digitKey) {
+        digitKey(key - Qt::Key_0);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (closeBox) {
+        closeBox();
+    }
+}
+
+QtForm::QtForm(const FormDesign& design, QtToolkit& toolkit, bool isMain)
+    : toolkit_(toolkit), isMain_(isMain), window_(std::make_unique<FormWindow>()) {
+    window_->setObjectName(QString::fromStdString(design.name));
+    window_->setWindowTitle(QString::fromStdString(design.caption));
+    QPalette palette = window_->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    window_->setPalette(palette);
+
+    auto* client = new QWidget(window_.get());
+    client->setObjectName(QStringLiteral("client"));
+    client->setFont(resolveFont(design.font));
+    window_->setCentralWidget(client);
+
+    buildMenu(design);
+    buildControls(design);
+    applyTabOrder(design);
+    fixClientSize(design);
+    window_->closeBox = [this] {
+        if (isMain_) {
+            toolkit_.endProgram();
+        }
+    };
+}
+
+QtForm::~QtForm() = default;
+
+void QtForm::buildMenu(const FormDesign& design) {
+    std::map<std::string, QMenu*, std::less<>> submenus;
+    auto hasItems = [&](const std::string& name) {
+        return std::any_of(design.menu.begin(), design.menu.end(),
+                           [&](const MenuItemDesign& item) { return item.parent == name; });
+    };
+    for (const MenuItemDesign& item : design.menu) {
+        const QString caption = QString::fromStdString(item.caption);
+        QAction* action = nullptr;
+        if (hasItems(item.name)) {
+            QMenu* submenu = item.parent.empty() ? window_->menuBar()->addMenu(caption)
+                                                 : submenus.at(item.parent)->addMenu(caption);
+            submenu->setObjectName(QString::fromStdString(item.name));
+            submenus.emplace(item.name, submenu);
+            action = submenu->menuAction();
+        } else if (item.parent.empty()) {
+            action = window_->menuBar()->addAction(caption);
+        } else {
+            action = submenus.at(item.parent)->addAction(caption);
+        }
+        action->setObjectName(QString::fromStdString(item.name));
+        action->setVisible(item.visible);
+        menuItems_.emplace(item.name, action);
+    }
+}
+
+void QtForm::buildControls(const FormDesign& design) {
+    for (const ControlDesign& row : design.controls) {
+        QWidget* parent =
+            row.parent.empty() ? window_->centralWidget() : controls_.at(row.parent)->widget();
+        controls_.emplace(row.name, std::make_unique<QtControl>(row, parent, toolkit_));
+    }
+}
+
+void QtForm::applyTabOrder(const FormDesign& design) {
+    if (!design.tabOrder.empty()) {
+        firstFocus_ = controls_.at(design.tabOrder.front())->widget();
+    }
+    for (std::size_t i = 1; i < design.tabOrder.size(); ++i) {
+        QWidget::setTabOrder(controls_.at(design.tabOrder[i - 1])->widget(),
+                             controls_.at(design.tabOrder[i])->widget());
+    }
+}
+
+void QtForm::fixClientSize(const FormDesign& design) {
+    const int menuHeight = design.menu.empty() ? 0 : window_->menuBar()->sizeHint().height();
+    const QSize outer(design.clientWidth, design.clientHeight + menuHeight);
+    if (design.resizable) {
+        window_->resize(outer);
+    } else {
+        window_->setFixedSize(outer);
+    }
+}
+
+Control& QtForm::control(std::string_view name) {
+    auto found = controls_.find(name);
+    if (found == controls_.end()) {
+        throw std::out_of_range("no control " + std::string(name));
+    }
+    return *found->second;
+}
+
+QAction* QtForm::menuItem(std::string_view name) const {
+    auto found = menuItems_.find(name);
+    if (found == menuItems_.end()) {
+        throw std::out_of_range("no menu item " + std::string(name));
+    }
+    return found->second;
+}
+
+void QtForm::setMenuItemVisible(std::string_view name, bool visible) {
+    menuItem(name)->setVisible(visible);
+}
+
+bool QtForm::isMenuItemVisible(std::string_view name) const { return menuItem(name)->isVisible(); }
+
+void QtForm::onMenuItem(std::string_view name, std::function<void()> handler) {
+    QObject::connect(menuItem(name), &QAction::triggered, window_.get(),
+                     [this, handler = std::move(handler)] { runHandler(toolkit_.prompts(), handler); });
+}
+
+void QtForm::onDigitKey(std::function<void(int digit)> handler) {
+    window_->digitKey = [this, handler = std::move(handler)](int digit) {
+        runHandler(toolkit_.prompts(), [&] { handler(digit); });
+    };
+}
+
+void QtForm::onCloseBox(std::function<void()> handler) {
+    window_->closeBox = [this, handler = std::move(handler)] {
+        runHandler(toolkit_.prompts(), handler);
+        if (isMain_) {
+            toolkit_.endProgram();
+        }
+    };
+}
+
+void QtForm::show() {
+    if (!placed_) {
+        const QRect screen = window_->screen()->geometry();
+        const QSize size = window_->frameGeometry().size();
+        const Point origin = centredOrigin(screen.x(), screen.y(), screen.width(), screen.height(),
+                                           size.width(), size.height());
+        window_->move(origin.x, origin.y);
+    }
+    window_->show();
+    if (!placed_ && firstFocus_ != nullptr) {
+        firstFocus_->setFocus(Qt::TabFocusReason);
+    }
+    placed_ = true;
+}
+
+void QtForm::close() {
+    window_->hide();
+    if (isMain_) {
+        toolkit_.endProgram();
+    }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,153 @@
+#include "tests/support/fake_toolkit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/event_handler.h"
+
+namespace testsupport {
+
+FakeControl::FakeControl(const platform::ControlDesign& design, FakeForm& form)
+    : design_(design), form_(form), visible_(design.visible), text_(design.caption) {}
+
+void FakeControl::setVisible(bool visible) {
+    if (!visible && form_.focus() == design_.name) {
+        form_.focusWindow();
+    }
+    visible_ = visible;
+}
+
+void FakeControl::setChecked(bool checked) {
+    if (checked && design_.kind == platform::ControlKind::RadioButton) {
+        // All radio buttons of a window are one group, hidden ones included.
+        for (const auto& row : form_.design().controls) {
+            if (row.kind == platform::ControlKind::RadioButton) {
+                form_.fake(row.name).checked_ = false;
+            }
+        }
+    }
+    checked_ = checked;
+}
+
+FakeForm::FakeForm(const platform::FormDesign& design, platform::Prompts& prompts, bool isMain,
+                   bool& ended)
+    : design_(design), prompts_(prompts), isMain_(isMain), ended_(ended) {
+    for (const auto& row : design_.controls) {
+        controls_.push_back(std::make_unique<FakeControl>(row, *this));
+    }
+    for (const auto& item : design_.menu) {
+        menuVisible_[item.name] = item.visible;
+    }
+}
+
+FakeControl& FakeForm::fake(std::string_view name) {
+    auto found = std::find_if(controls_.begin(), controls_.end(),
+                              [&](const auto& control) { return control->design().name == name; });
+    if (found == controls_.end()) {
+        throw std::out_of_range("no control " + std::string(name));
+    }
+    return **found;
+}
+
+void FakeForm::setMenuItemVisible(std::string_view name, bool visible) {
+    menuVisible_.at(std::string(name)) = visible;
+}
+
+bool FakeForm::isMenuItemVisible(std::string_view name) const {
+    return menuVisible_.at(std::string(name));
+}
+
+void FakeForm::onMenuItem(std::string_view name, std::function<void()> handler) {
+    menuVisible_.at(std::string(name));
+    menuHandlers_[std::string(name)] = std::move(handler);
+}
+
+void FakeForm::close() {
+    visible_ = false;
+    if (isMain_) {
+        ended_ = true;
+    }
+}
+
+bool FakeForm::isShowing(std::string_view name) {
+    for (FakeControl* control = &fake(name);;) {
+        if (!control->isVisible()) {
+            return false;
+        }
+        if (control->design().parent.empty()) {
+            return visible_;
+        }
+        control = &fake(control->design().parent);
+    }
+}
+
+std::vector<std::string> FakeForm::visibleRadioButtons() const {
+    std::vector<std::string> names;
+    for (const auto& control : controls_) {
+        if (control->design().kind == platform::ControlKind::RadioButton && control->isVisible()) {
+            names.push_back(control->design().name);
+        }
+    }
+    return names;
+}
+
+void FakeForm::run(const std::function<void()>& handler) { platform::runHandler(prompts_, handler); }
+
+void FakeForm::click(std::string_view name) {
+    ASSERT_TRUE(isShowing(name)) << name << " is not visible to the student";
+    FakeControl& control = fake(name);
+    focus_ = std::string(name);
+    if (control.design().kind == platform::ControlKind::RadioButton) {
+        if (control.isChecked()) {
+            return;
+        }
+        control.setChecked(true);
+    }
+    run(control.click_);
+}
+
+void FakeForm::choose(std::string_view name) {
+    ASSERT_TRUE(visible_ && isMenuItemVisible(name)) << name << " is not visible to the student";
+    for (const auto& item : design_.menu) {
+        if (item.name == name && !item.parent.empty()) {
+            ASSERT_TRUE(isMenuItemVisible(item.parent)) << item.parent << " is hidden";
+        }
+    }
+    auto handler = menuHandlers_.find(name);
+    if (handler != menuHandlers_.end()) {
+        run(handler->second);
+    }
+}
+
+void FakeForm::pressDigit(int digit) {
+    if (digitKey_) {
+        run([&] { digitKey_(digit); });
+    }
+}
+
+void FakeForm::pressCloseBox() {
+    visible_ = false;
+    run(closeBox_);
+    if (isMain_) {
+        ended_ = true;
+    }
+}
+
+std::unique_ptr<platform::Form> FakeToolkit::createForm(const platform::FormDesign& design) {
+    auto form = std::make_unique<FakeForm>(design, prompts_, forms_.empty(), ended_);
+    forms_.push_back(form.get());
+    return form;
+}
+
+FakeForm& FakeToolkit::form(std::string_view name) const {
+    for (FakeForm* form : forms_) {
+        if (form->design().name == name) {
+            return *form;
+        }
+    }
+    throw std::out_of_range("no form " + std::string(name));
+}
+
+}  // namespace testsupport

@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "platform/placement.h"
+
+namespace {
+
+TEST(Placement, CentresOnTheScreenButNeverAboveOrLeftOfIt) {
+    struct Row {
+        const char* behaviour;
+        int screenW, screenH, w, h;
+        platform::Point origin;
+    } rows[] = {
+        {"centred", 1280, 1024, 645, 606, {317, 209}},
+        {"exactly the screen's size starts at the corner", 800, 600, 800, 600, {0, 0}},
+        {"taller than the screen starts at the top", 1280, 720, 808, 879, {236, 0}},
+        {"wider than the screen starts at the left", 640, 480, 857, 405, {0, 37}},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(platform::centredOrigin(0, 0, row.screenW, row.screenH, row.w, row.h), row.origin)
+            << row.behaviour;
+    }
+    EXPECT_EQ(platform::centredOrigin(1280, 100, 1920, 1080, 1920, 1080), (platform::Point{1280, 100}))
+        << "a second screen's origin is kept";
+}
+
+}  // namespace

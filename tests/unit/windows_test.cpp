@@ -1,0 +1,369 @@
+// The three windows' behaviour, driven through the widget-free toolkit as a student would.
+#include <gtest/gtest.h>
+
+#include "app/project1.h"
+#include "data/question_table.h"
+#include "testing/answer_key.h"
+#include "testing/messages.h"
+#include "tests/support/fake_toolkit.h"
+#include "tests/support/scripted_prompts.h"
+
+namespace {
+
+using testsupport::FakeForm;
+using Kind = testsupport::ScriptedPrompts::Kind;
+
+class WindowsTest : public testing::Test {
+protected:
+    testsupport::ScriptedPrompts prompts;
+    testsupport::FakeToolkit toolkit{prompts};
+    app::Program program{toolkit};
+    FakeForm& form2 = toolkit.form("Form2");
+    FakeForm& form1 = toolkit.form("Form1");
+    FakeForm& form4 = toolkit.form("Form4");
+
+    void registerAndConfirm() {
+        for (int step = 0; step < 4; ++step) {
+            prompts.answerInput(std::nullopt);
+        }
+        prompts.answerYesNo(true).expectWarn();
+        form1.choose("N1");
+    }
+
+    void startTest() {
+        form2.click("Button1");
+        registerAndConfirm();
+        form1.choose("N3");
+    }
+
+    void answer(int question, int option) {
+        form1.click(bank::questionRow(question).optionButtons[option - 1]);
+    }
+
+    std::vector<std::string> showingViews() {
+        std::vector<std::string> views;
+        for (const auto& row : form1.design().controls) {
+            if (row.kind == platform::ControlKind::Image && form1.isShowing(row.name)) {
+                views.push_back(row.name);
+            }
+        }
+        return views;
+    }
+
+    std::vector<std::string> chosenColumn() {
+        std::vector<std::string> column;
+        for (int question = 1; question <= exam::QuestionCount; ++question) {
+            column.push_back(program.Form4.chosen(question));
+        }
+        return column;
+    }
+
+    bool resultShowing() { return form1.isShowing("Edit2") && form1.isShowing("Button1"); }
+};
+
+TEST_F(WindowsTest, StartsWithTheWelcomeWindowAloneAndTheMainWindowFirst) {
+    ASSERT_EQ(toolkit.forms().size(), 3u);
+    EXPECT_EQ(toolkit.forms()[0], &form2);
+    EXPECT_EQ(toolkit.forms()[1], &form1);
+    EXPECT_EQ(toolkit.forms()[2], &form4);
+    EXPECT_TRUE(form2.isVisible());
+    EXPECT_FALSE(form1.isVisible());
+    EXPECT_FALSE(form4.isVisible());
+    EXPECT_EQ(program.state.CorrectCount, 0);
+    EXPECT_EQ(program.state.Surname, "");
+}
+
+TEST_F(WindowsTest, TheTestWindowStartsWithOnlyItsTwoButtonsAndTwoMenus) {
+    for (const auto& row : form1.design().controls) {
+        const bool expected = row.name == "Button2" || row.name == "Button3";
+        EXPECT_EQ(form1.control(row.name).isVisible(), expected) << row.name;
+    }
+    EXPECT_TRUE(form1.isMenuItemVisible("N1"));
+    EXPECT_FALSE(form1.isMenuItemVisible("N2"));
+    EXPECT_TRUE(form1.isMenuItemVisible("N8"));
+    EXPECT_EQ(form1.design().tabOrder.front(), "Button2");
+}
+
+TEST_F(WindowsTest, NextLeadsFromTheWelcomeWindowToTheTestWindow) {
+    form2.click("Button1");
+    EXPECT_FALSE(form2.isVisible());
+    EXPECT_TRUE(form1.isVisible());
+    EXPECT_FALSE(toolkit.ended());
+}
+
+enum class Moment { BeforeRegistration, DuringTest, DetailsOpen };
+
+class ExitTest : public WindowsTest, public testing::WithParamInterface<Moment> {};
+
+TEST_P(ExitTest, ClosesEveryWindowAndEndsTheProgramWithoutAQuestion) {
+    form2.click("Button1");
+    if (GetParam() != Moment::BeforeRegistration) {
+        registerAndConfirm();
+        form1.choose("N3");
+        answer(1, 4);
+    }
+    if (GetParam() == Moment::DetailsOpen) {
+        prompts.answerSaveFile(std::nullopt).expectWarn();
+        form1.click("Button2");
+        form1.click("Button1");
+        ASSERT_TRUE(form4.isVisible());
+    }
+    const auto promptsBefore = prompts.shown().size();
+    form1.click("Button3");
+    EXPECT_FALSE(form4.isVisible());
+    EXPECT_FALSE(form1.isVisible());
+    EXPECT_FALSE(form2.isVisible());
+    EXPECT_TRUE(toolkit.ended());
+    EXPECT_EQ(prompts.shown().size(), promptsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtAnyMoment, ExitTest,
+                         testing::Values(Moment::BeforeRegistration, Moment::DuringTest,
+                                         Moment::DetailsOpen));
+
+TEST_F(WindowsTest, ClosingTheDetailsWindowThroughItsFrameOnlyHidesIt) {
+    startTest();
+    prompts.answerSaveFile(std::nullopt).expectWarn();
+    form1.click("Button2");
+    form1.click("Button1");
+    form4.pressCloseBox();
+    EXPECT_FALSE(form4.isVisible());
+    EXPECT_TRUE(form1.isVisible());
+    EXPECT_FALSE(toolkit.ended());
+}
+
+TEST_F(WindowsTest, ClosingTheTestWindowThroughItsFrameEndsTheProgram) {
+    form2.click("Button1");
+    form1.pressCloseBox();
+    EXPECT_FALSE(form4.isVisible());
+    EXPECT_FALSE(form2.isVisible());
+    EXPECT_TRUE(toolkit.ended());
+}
+
+TEST_F(WindowsTest, ClosingTheWelcomeWindowEndsTheProgram) {
+    form2.pressCloseBox();
+    EXPECT_TRUE(toolkit.ended());
+}
+
+struct RegistrationRow {
+    const char* behaviour;
+    std::vector<std::optional<std::string>> entries;  // nullopt: the box was cancelled
+    bool confirmed;
+    const char* confirmation;
+};
+
+class RegistrationTest : public WindowsTest, public testing::WithParamInterface<RegistrationRow> {};
+
+TEST_P(RegistrationTest, AsksFourTimesConfirmsAndUnlocksTheTestMenuOnYes) {
+    const RegistrationRow& row = GetParam();
+    form2.click("Button1");
+    for (const auto& entry : row.entries) {
+        prompts.answerInput(entry);
+    }
+    prompts.answerYesNo(row.confirmed);
+    if (row.confirmed) {
+        prompts.expectWarn();
+    }
+    form1.choose("N1");
+
+    using Shown = testsupport::ScriptedPrompts::Shown;
+    std::vector<Shown> expected = {
+        {Kind::InputText, "Регистрация: 1 шаг из 4", "Введите Фамилию"},
+        {Kind::InputText, "Регистрация: 2 шаг из 4", "Введите Имя"},
+        {Kind::InputText, "Регистрация: 3 шаг из 4", "Введите Отчество"},
+        {Kind::InputText, "Регистрация: 4 шаг из 4", "Введите Класс"},
+        {Kind::AskYesNo, "", row.confirmation},
+    };
+    if (row.confirmed) {
+        expected.push_back({Kind::Warn, "", "Выберите тест для решения"});
+    }
+    EXPECT_EQ(prompts.shown(), expected);
+    EXPECT_EQ(form1.isMenuItemVisible("N2"), row.confirmed);
+    EXPECT_EQ(program.state.Surname, row.entries[0].value_or(""));
+    EXPECT_EQ(program.state.SchoolClass, row.entries[3].value_or(""));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, RegistrationTest,
+    testing::Values(
+        RegistrationRow{"all four cancelled leaves the fixed pieces with every space",
+                        {std::nullopt, std::nullopt, std::nullopt, std::nullopt}, true,
+                        "   учащийся  класса. Вы зарегистрировались. Начнем тестирование?"},
+        RegistrationRow{"entries joined as typed, a trailing space kept",
+                        {"Иванов ", "Пётр", "Сергеевич", "11Б"}, true,
+                        "Иванов  Пётр Сергеевич учащийся 11Б класса. Вы зарегистрировались. "
+                        "Начнем тестирование?"},
+        RegistrationRow{"No keeps the entries but not the menu",
+                        {"Сидорова", std::nullopt, "Ивановна", "10"}, false,
+                        "Сидорова  Ивановна учащийся 10 класса. Вы зарегистрировались. Начнем "
+                        "тестирование?"}));
+
+TEST_F(WindowsTest, ASecondRegistrationReplacesTheFirstAndNoKeepsTheMenu) {
+    form2.click("Button1");
+    prompts.answerInput("Петров").answerInput("Иван").answerInput("").answerInput("9А");
+    prompts.answerYesNo(true).expectWarn();
+    form1.choose("N1");
+    prompts.answerInput("Козлов").answerInput(std::nullopt).answerInput(std::nullopt);
+    prompts.answerInput(std::nullopt).answerYesNo(false);
+    form1.choose("N1");
+    EXPECT_EQ(program.state.Surname, "Козлов");
+    EXPECT_EQ(program.state.FirstName, "");
+    EXPECT_EQ(program.state.SchoolClass, "");
+    EXPECT_TRUE(form1.isMenuItemVisible("N2"));
+}
+
+TEST_F(WindowsTest, TestsTwoToFiveDoNothing) {
+    form2.click("Button1");
+    registerAndConfirm();
+    for (const char* item : {"N4", "N5", "N6", "N51"}) {
+        form1.choose(item);
+    }
+    EXPECT_FALSE(form1.isShowing("Panel1"));
+    EXPECT_TRUE(form1.visibleRadioButtons().empty());
+}
+
+TEST_F(WindowsTest, TheKeyScoresAHundredAndShowsTheResult) {
+    startTest();
+    for (int question = 1; question <= exam::QuestionCount; ++question) {
+        answer(question, exam::correctOption(question));
+    }
+    EXPECT_EQ(program.state.CorrectCount, 25);
+    EXPECT_EQ(form1.control("Edit2").text(), "100");
+    EXPECT_TRUE(resultShowing());
+    EXPECT_FALSE(form1.isShowing("Panel1"));
+    EXPECT_FALSE(form1.isShowing("RadioGroup1"));
+    EXPECT_TRUE(form1.visibleRadioButtons().empty());
+    EXPECT_TRUE(prompts.done());
+}
+
+TEST_F(WindowsTest, EveryQuestionShowsItsOwnPicturesAndOptionsAlone) {
+    startTest();
+    for (int question = 1; question <= exam::QuestionCount; ++question) {
+        const bank::QuestionRow row = bank::questionRow(question);
+        std::vector<std::string> views = {row.mainView};
+        if (!row.figureView.empty()) {
+            views.push_back(row.figureView);
+        }
+        EXPECT_EQ(showingViews(), views) << "question " << question;
+        EXPECT_EQ(form1.visibleRadioButtons(),
+                  std::vector<std::string>(row.optionButtons.begin(), row.optionButtons.end()))
+            << "question " << question;
+        EXPECT_TRUE(form1.isShowing("RadioGroup1"));
+        EXPECT_FALSE(resultShowing());
+        answer(question, 1);
+        EXPECT_EQ(form1.focus(), "") << "the window itself holds the focus after an answer";
+    }
+    EXPECT_EQ(program.state.CorrectCount, 6);
+    EXPECT_EQ(form1.control("Edit2").text(), "24");
+    EXPECT_EQ(chosenColumn(), std::vector<std::string>(exam::QuestionCount, "1"));
+}
+
+TEST_F(WindowsTest, TheChosenColumnFillsInQuestionOrder) {
+    startTest();
+    answer(1, 2);
+    answer(2, 2);
+    answer(3, 4);
+    std::vector<std::string> expected(exam::QuestionCount, "");
+    expected[0] = "2";
+    expected[1] = "2";
+    expected[2] = "4";
+    EXPECT_EQ(chosenColumn(), expected);
+    EXPECT_EQ(program.state.CorrectCount, 1);
+}
+
+TEST_F(WindowsTest, DigitKeysAnswerLikeAClickAndDoNothingWithoutAQuestion) {
+    form2.click("Button1");
+    form1.pressDigit(1);
+    registerAndConfirm();
+    form1.choose("N3");
+    form1.pressDigit(4);
+    form1.pressDigit(7);
+    form1.pressDigit(0);
+    EXPECT_EQ(program.Form4.chosen(1), "4");
+    EXPECT_TRUE(form1.control("RadioButton4").isChecked());
+    EXPECT_EQ(showingViews(), std::vector<std::string>{"Image2"});
+    for (int question = 2; question <= exam::QuestionCount; ++question) {
+        form1.pressDigit(exam::correctOption(question));
+    }
+    EXPECT_EQ(form1.control("Edit2").text(), "100");
+    form1.pressDigit(1);
+    EXPECT_EQ(program.state.CorrectCount, 25);
+}
+
+TEST_F(WindowsTest, StartingAgainBeginsAFreshAttempt) {
+    startTest();
+    for (int question = 1; question <= 10; ++question) {
+        answer(question, exam::correctOption(question));
+    }
+    form1.choose("N3");
+    EXPECT_EQ(program.state.CorrectCount, 0);
+    EXPECT_EQ(chosenColumn(), std::vector<std::string>(exam::QuestionCount, ""));
+    EXPECT_EQ(showingViews(), std::vector<std::string>{"Image1"});
+    EXPECT_EQ(form1.visibleRadioButtons(),
+              (std::vector<std::string>{"RadioButton1", "RadioButton2", "RadioButton3",
+                                        "RadioButton4"}));
+    for (int number = 1; number <= 100; ++number) {
+        EXPECT_FALSE(form1.control("RadioButton" + std::to_string(number)).isChecked());
+    }
+
+    for (int question = 1; question <= exam::QuestionCount; ++question) {
+        answer(question, 1);
+    }
+    form1.choose("N3");
+    EXPECT_FALSE(form1.control("Edit2").isVisible());
+    EXPECT_EQ(form1.control("Edit2").text(), "");
+    EXPECT_FALSE(form1.control("Button1").isVisible());
+    answer(1, 1);  // selected in the attempt before: must count again
+    EXPECT_EQ(program.Form4.chosen(1), "1");
+}
+
+TEST_F(WindowsTest, InformationMessagesAreShownWhole) {
+    form2.click("Button1");
+    prompts.expectInform().expectInform();
+    form1.choose("N9");
+    form1.choose("N10");
+    ASSERT_EQ(prompts.shown().size(), 2u);
+    EXPECT_EQ(prompts.shown()[0].text,
+              "Для начала тестирования нажмите кнопку \"Регистрация\". Введите Фамилию Имя Отчество "
+              "Класс. Следуйте подсказкам. Затем выберите тест для решения. В каждом тесте по 25 "
+              "вопросов. Выберите вариант ответа. После выбора ответа программа автоматически "
+              "перейдёт к новому вопросу. Для досрочного окончания нажмите \"Тест окончен\". В "
+              "диалоговом окне сохранения результата введите свою Фамилию Имя Класс");
+    EXPECT_EQ(prompts.shown()[1].text, exam::aboutText());
+    EXPECT_NE(exam::aboutText().find(" класса  "), std::string::npos);
+    EXPECT_EQ(exam::aboutText().rfind("Автор программы ", 0), 0u);
+}
+
+TEST_F(WindowsTest, TheDetailsWindowHoldsTheKeyAndKeepsItsFieldsWhenHidden) {
+    for (int question = 1; question <= exam::QuestionCount; ++question) {
+        EXPECT_EQ(program.Form4.correct(question), std::to_string(exam::correctOption(question)));
+        EXPECT_EQ(program.Form4.chosen(question), "");
+    }
+    EXPECT_EQ(form4.control("Edit26").text(), "4");
+    EXPECT_EQ(form4.control("Edit50").text(), "1");
+    startTest();
+    answer(1, 3);
+    prompts.answerSaveFile(std::nullopt).expectWarn();
+    form1.click("Button2");
+    form1.click("Button1");
+    EXPECT_TRUE(form4.isVisible());
+    form4.control("Edit30").setText("Х");
+    form4.click("Button1");
+    EXPECT_FALSE(form4.isVisible());
+    form1.click("Button1");
+    EXPECT_EQ(form4.control("Edit1").text(), "3");
+    EXPECT_EQ(program.Form4.correct(5), "Х");
+}
+
+TEST_F(WindowsTest, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
+    form2.click("Button1");
+    form1.onMenuItem("N4", [] { throw std::runtime_error("Disk full"); });
+    form1.setMenuItemVisible("N2", true);
+    prompts.expectError();
+    form1.choose("N4");
+    EXPECT_EQ(prompts.shown().back().text, "Disk full");
+    EXPECT_TRUE(form1.isVisible());
+    EXPECT_FALSE(toolkit.ended());
+}
+
+}  // namespace

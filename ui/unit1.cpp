@@ -1,0 +1,152 @@
+#include "ui/unit1.h"
+
+#include "data/question_table.h"
+#include "testing/answer_key.h"
+#include "testing/messages.h"
+#include "testing/registration.h"
+#include "ui/unit4.h"
+
+namespace ui {
+namespace {
+
+// The result area's row of test 1 with its column heads; "Подробнее" joins them once a result shows.
+constexpr const char* ResultRow[] = {"Edit2", "Label1", "Label3", "Label5", "Button1"};
+
+}  // namespace
+
+TForm1::TForm1(platform::Toolkit& toolkit, exam::RunState& state)
+    : toolkit_(toolkit),
+      state_(state),
+      form_(toolkit.createForm(form1Design())),
+      SaveDialog1(saveDialog1Design()) {
+    form_->onMenuItem("N1", [this] { N1Click(); });
+    form_->onMenuItem("N3", [this] { N3Click(); });
+    form_->onMenuItem("N9", [this] { N9Click(); });
+    form_->onMenuItem("N10", [this] { N10Click(); });
+    form_->control("Button1").onClick([this] { Button1Click(); });
+    form_->control("Button2").onClick([this] { Button2Click(); });
+    form_->control("Button3").onClick([this] { Button3Click(); });
+    for (int question = 1; question <= exam::QuestionCount; ++question) {
+        for (int option = 1; option <= exam::OptionCount; ++option) {
+            form_->control(bank::questionRow(question).optionButtons[option - 1])
+                .onClick([this, question, option] { RadioButtonClick(question, option); });
+        }
+    }
+    form_->onDigitKey([this](int digit) { answerByKey(digit); });
+    // Closing the test window leaves no window to come back to, so it ends the program.
+    form_->onCloseBox([this] { Button3Click(); });
+}
+
+void TForm1::attach(TForm4& details, platform::Form& welcome) {
+    details_ = &details;
+    welcome_ = &welcome;
+    sequencer_ = std::make_unique<exam::Sequencer>(state_, details);
+}
+
+void TForm1::N1Click() {
+    platform::Prompts& prompts = toolkit_.prompts();
+    for (const exam::RegistrationStep& step : exam::RegistrationSteps) {
+        state_.*step.field = prompts.inputText(std::string(step.caption), std::string(step.prompt), "");
+    }
+    if (prompts.askYesNo(exam::confirmationText(state_))) {
+        prompts.warn(exam::ChooseTestText);
+        form_->setMenuItemVisible("N2", true);
+    }
+}
+
+void TForm1::N3Click() {
+    // A new attempt starts clean, whatever the state of an earlier one.
+    sequencer_->start();
+    for (int question = 1; question <= exam::QuestionCount; ++question) {
+        showQuestion(question, false);
+        showOptions(question, false);
+        for (const std::string& button : bank::questionRow(question).optionButtons) {
+            form_->control(button).setChecked(false);
+        }
+    }
+    setResultVisible(false);
+    form_->control("Edit2").setText("");
+
+    form_->control("Panel1").setVisible(true);
+    showQuestion(1, true);
+    form_->control("RadioGroup1").setVisible(true);
+    showOptions(1, true);
+}
+
+void TForm1::RadioButtonClick(int question, int option) {
+    if (!sequencer_->answer(question, option)) {
+        return;
+    }
+    showQuestion(question, false);
+    if (const auto next = sequencer_->current()) {
+        showQuestion(*next, true);
+        showOptions(question, false);
+        showOptions(*next, true);
+        return;
+    }
+    showOptions(question, false);
+    form_->control("RadioGroup1").setVisible(false);
+    form_->control("Panel1").setVisible(false);
+    showResult();
+}
+
+void TForm1::answerByKey(int digit) {
+    const auto question = sequencer_->current();
+    if (!question || digit < 1 || digit > exam::OptionCount) {
+        return;
+    }
+    platform::Control& button = form_->control(bank::questionRow(*question).optionButtons[digit - 1]);
+    button.setChecked(true);
+    RadioButtonClick(*question, digit);
+}
+
+void TForm1::Button1Click() { details_->form().show(); }
+
+void TForm1::Button2Click() {
+    toolkit_.prompts().chooseSaveFile(SaveDialog1);
+    form_->control("Panel1").setVisible(false);
+    form_->control("RadioGroup1").setVisible(false);
+    showResult();
+    for (int question = 1; question <= exam::QuestionCount; ++question) {
+        showOptions(question, false);
+    }
+    sequencer_->finish();
+    toolkit_.prompts().warn(exam::ChooseTestText);
+}
+
+void TForm1::Button3Click() {
+    details_->form().close();
+    form_->close();
+    welcome_->close();
+}
+
+void TForm1::N9Click() { toolkit_.prompts().inform(exam::instructionsText()); }
+
+void TForm1::N10Click() { toolkit_.prompts().inform(exam::aboutText()); }
+
+void TForm1::showQuestion(int question, bool visible) {
+    const bank::QuestionRow row = bank::questionRow(question);
+    form_->control(row.mainView).setVisible(visible);
+    if (!row.figureView.empty()) {
+        form_->control(row.figureView).setVisible(visible);
+    }
+}
+
+void TForm1::showOptions(int question, bool visible) {
+    for (const std::string& button : bank::questionRow(question).optionButtons) {
+        form_->control(button).setVisible(visible);
+    }
+}
+
+void TForm1::showResult() {
+    form_->control("Edit2").setText(exam::percentageText(state_.CorrectCount));
+    setResultVisible(true);
+}
+
+void TForm1::setResultVisible(bool visible) {
+    for (const char* name : ResultRow) {
+        form_->control(name).setVisible(visible);
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/form.h"
+#include "platform/prompts.h"
+#include "testing/run_state.h"
+#include "testing/sequencer.h"
+
+namespace ui {
+
+class TForm4;
+
+/// The test window Form1: menu, question area, answer options, result area and the buttons
+/// "Тест окончен" and "Выход". Its handlers call the exam logic and show what it returns.
+class TForm1 {
+public:
+    TForm1(platform::Toolkit& toolkit, exam::RunState& state);
+
+    /// Connects the details window (the answer sheet) and the welcome window, created around this one.
+    void attach(TForm4& details, platform::Form& welcome);
+
+    void N1Click();  ///< "Регистрация"
+    void N3Click();  ///< "Тест 1"
+    void N9Click();  ///< "Инструкция"
+    void N10Click();  ///< "Об авторе"
+    void Button1Click();  ///< "Подробнее"
+    void Button2Click();  ///< "Тест окончен"
+    void Button3Click();  ///< "Выход"
+    /// RadioButton1Click .. RadioButton100Click: option j of question k was selected.
+    void RadioButtonClick(int question, int option);
+
+    platform::Form& form() { return *form_; }
+
+private:
+    void answerByKey(int digit);
+    void showQuestion(int question, bool visible);
+    void showOptions(int question, bool visible);
+    void showResult();
+    void setResultVisible(bool visible);
+
+    platform::Toolkit& toolkit_;
+    exam::RunState& state_;
+    std::unique_ptr<platform::Form> form_;
+    platform::SaveDialog SaveDialog1;
+    TForm4* details_ = nullptr;
+    platform::Form* welcome_ = nullptr;
+    std::unique_ptr<exam::Sequencer> sequencer_;
+};
+
+/// The test window's design.
+platform::FormDesign form1Design();
+
+/// The save dialog's design.
+platform::SaveDialog saveDialog1Design();
+
+}  // namespace ui

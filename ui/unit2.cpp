@@ -1,0 +1,33 @@
+#include "ui/unit2.h"
+
+#include "data/bank.h"
+#include "ui/design_rows.h"
+
+namespace ui {
+
+platform::FormDesign form2Design() {
+    using enum platform::ControlKind;
+    platform::FormDesign design{"Form2", AppCaption, 645, 606, false, Regular11};
+    design.controls = {
+        {"Panel1", Panel, {0, 0, 649, 609}, "Panel1", Regular11},
+        {"Image1", Image, {0, 0, 657, 609}, "", Regular11, Shown, "Panel1",
+         {platform::PictureFormat::Jpeg, bank::titleJpeg()}},
+        {"Button1", Button, {520, 577, 113, 17}, "Далее ", Regular11, Shown, "Panel1"},
+    };
+    design.tabOrder = {"Button1"};
+    return design;
+}
+
+TForm2::TForm2(platform::Toolkit& toolkit) : form_(toolkit.createForm(form2Design())) {
+    form_->control("Button1").onClick([this] { Button1Click(); });
+    form_->show();
+}
+
+void TForm2::Button1Click() {
+    form_->hide();
+    if (testWindow_ != nullptr) {
+        testWindow_->show();
+    }
+}
+
+}  // namespace ui

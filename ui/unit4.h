@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/form.h"
+#include "testing/answer_sheet.h"
+
+namespace ui {
+
+/// The details window Form4: the chosen and the correct option of every question side by side.
+/// Its 50 fields are the answer sheet itself: Edit1..Edit25 the Chosen column, Edit26..Edit50 the
+/// Correct column.
+class TForm4 : public exam::AnswerSheet {
+public:
+    explicit TForm4(platform::Toolkit& toolkit);
+
+    /// "Скрыть": hides the window; the fields keep their texts.
+    void Button1Click() { form_->hide(); }
+
+    std::string chosen(int question) const override;
+    void setChosen(int question, const std::string& text) override;
+    std::string correct(int question) const override;
+
+    platform::Form& form() { return *form_; }
+
+private:
+    std::unique_ptr<platform::Form> form_;
+};
+
+/// The details window's design.
+platform::FormDesign form4Design();
+
+/// The field of row k's Chosen text ("Edit1".."Edit25") and of its Correct text ("Edit26"..).
+std::string chosenField(int question);
+std::string correctField(int question);
+
+}  // namespace ui
