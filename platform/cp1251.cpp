@@ -1,0 +1,102 @@
+#include "platform/cp1251.h"
+
+#include <array>
+
+namespace platform {
+namespace {
+
+constexpr char Unmappable = '?';
+constexpr char32_t Invalid = 0xFFFFFFFF;
+
+// The characters of bytes 0x80 to 0xBF; 0 marks 0x98, which the code page leaves undefined.
+constexpr std::array<char16_t, 64> UpperHalf = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,  // 0x88
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+    0x0000, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,  // 0x98
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,  // 0xA0
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,  // 0xA8
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,  // 0xB0
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,  // 0xB8
+};
+
+// А..я are contiguous in both: U+0410..U+044F are bytes 0xC0..0xFF.
+constexpr char32_t CyrillicA = 0x0410;
+constexpr char32_t CyrillicYa = 0x044F;
+
+char encode(char32_t code) {
+    if (code < 0x80) {
+        return static_cast<char>(code);
+    }
+    if (code >= CyrillicA && code <= CyrillicYa) {
+        return static_cast<char>(0xC0 + (code - CyrillicA));
+    }
+    // Here code >= 0x80, so the 0 of the undefined byte never matches.
+    for (std::size_t i = 0; i < UpperHalf.size(); ++i) {
+        if (UpperHalf[i] == code) {
+            return static_cast<char>(0x80 + i);
+        }
+    }
+    return Unmappable;
+}
+
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// Decodes one character at `pos` and moves past it. An ill-formed sequence yields Invalid and is
+// skipped as its longest well-formed start (at least one byte), so one "?" stands for it.
+char32_t decodeNext(std::string_view text, std::size_t& pos) {
+    const auto lead = static_cast<unsigned char>(text[pos++]);
+    if (lead < 0x80) {
+        return lead;
+    }
+    int length = 0;
+    char32_t code = 0;
+    // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0F;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return Invalid;
+    }
+    for (int i = 1; i < length; ++i) {
+        if (pos >= text.size()) {
+            return Invalid;
+        }
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        if (!isContinuation(byte) || (i == 1 && (byte < low || byte > high))) {
+            return Invalid;
+        }
+        code = (code << 6) | (byte & 0x3F);
+        ++pos;
+    }
+    return code;
+}
+
+}  // namespace
+
+std::string toCp1251(std::string_view utf8) {
+    std::string bytes;
+    bytes.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const char32_t code = decodeNext(utf8, pos);
+        bytes.push_back(code == Invalid ? Unmappable : encode(code));
+    }
+    return bytes;
+}
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#include "report/report.h"
+
+#include <string_view>
+
+#include "platform/cp1251.h"
+#include "platform/file_output.h"
+#include "testing/answer_key.h"
+
+namespace report {
+namespace {
+
+constexpr std::string_view LineEnd = "\r\n";
+constexpr std::string_view Rule = "------------------------------------------";
+constexpr std::string_view Header[] = {
+    " Подробные результаты тестирования:",
+    " Тест 1",
+    Rule,
+    "| Выбранный вариант | Правильный вариант |",
+};
+// The bytes of the whole report in UTF-8, with room for short texts in every field.
+constexpr std::size_t TypicalSize = 2048;
+
+// A student's or a field's text: a line break in it would shift every later line.
+void appendText(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        out.push_back(c == '\r' || c == '\n' ? ' ' : c);
+    }
+}
+
+void appendLine(std::string& out, std::string_view line) {
+    out.append(line);
+    out.append(LineEnd);
+}
+
+void appendStudentLine(std::string& out, const exam::RunState& state) {
+    appendText(out, state.Surname);
+    out.push_back(' ');
+    appendText(out, state.FirstName);
+    out.push_back(' ');
+    appendText(out, state.Patronymic);
+    out.append(" учащийся ");
+    appendText(out, state.SchoolClass);
+    out.append(" класса выполнил ");
+    out.append(exam::percentageText(state.CorrectCount));
+    appendLine(out, "% работы.");
+}
+
+void appendRow(std::string& out, const exam::AnswerSheet& sheet, int question) {
+    out.append("|         ");
+    appendText(out, sheet.chosen(question));
+    out.append("         |          ");
+    appendText(out, sheet.correct(question));
+    appendLine(out, "         |");
+}
+
+}  // namespace
+
+std::string buildReport(const exam::RunState& state, const exam::AnswerSheet& sheet) {
+    std::string text;
+    text.reserve(TypicalSize);
+    appendStudentLine(text, state);
+    for (const auto line : Header) {
+        appendLine(text, line);
+    }
+    for (int question = 1; question <= exam::QuestionCount; ++question) {
+        appendRow(text, sheet, question);
+    }
+    appendLine(text, Rule);
+    return platform::toCp1251(text);
+}
+
+void writeReport(const std::string& path, const exam::RunState& state,
+                 const exam::AnswerSheet& sheet) {
+    platform::replaceFile(path, buildReport(state, sheet));
+}
+
+}  // namespace report
