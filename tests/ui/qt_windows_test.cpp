@@ -1,0 +1,144 @@
+// The windows over real Qt widgets: what the widget library itself must do for them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+
+#include "data/question_table.h"
+#include "tests/ui/qt_program.h"
+
+namespace {
+
+using testsupport::QtProgram;
+
+class QtWindowsTest : public testing::Test, public QtProgram {
+protected:
+    QWidget* widget(const char* name) const { return child(form1(), name); }
+    QRadioButton* option(int question, int option) const {
+        return child<QRadioButton>(
+            form1(), bank::questionRow(question).optionButtons[option - 1].c_str());
+    }
+    void enterTest() {
+        QTest::mouseClick(child(form2(), "Button1"), Qt::LeftButton);
+        prompts.answerInput("Иванов").answerInput("Иван").answerInput("Иванович");
+        prompts.answerInput("11").answerYesNo(true).expectWarn();
+        program->Form1.N1Click();
+        program->Form1.N3Click();
+    }
+};
+
+TEST_F(QtWindowsTest, WindowsHaveTheirClientSizesAndAreCentredWhenFirstShown) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(form2()->size(), QSize(645, 606));
+    EXPECT_EQ(form2()->pos(), QPoint((screen.width() - 645) / 2, (screen.height() - 606) / 2));
+    QTest::mouseClick(child(form2(), "Button1"), Qt::LeftButton);
+    EXPECT_FALSE(form2()->isVisible());
+    ASSERT_TRUE(form1()->isVisible());
+    auto* main = dynamic_cast<QMainWindow*>(form1());
+    EXPECT_EQ(main->centralWidget()->size(), QSize(857, 486));
+    EXPECT_EQ(form1()->x(), (screen.width() - 857) / 2);
+    EXPECT_GE(form1()->y(), 0);
+    EXPECT_EQ(form1()->minimumSize(), form1()->maximumSize()) << "a fixed border";
+    EXPECT_EQ(form1()->palette().color(QPalette::Window), form1()->palette().color(QPalette::Button));
+    EXPECT_EQ(QApplication::focusWidget(), widget("Button2")) << "Тест окончен holds the focus";
+
+    form1()->move(40, 30);
+    program->Form1.form().hide();
+    program->Form1.form().show();
+    EXPECT_EQ(form1()->pos(), QPoint(40, 30)) << "shown again where it was left";
+}
+
+TEST_F(QtWindowsTest, TheQuestionAreaLiesAboveTheResultArea) {
+    const QObjectList& order = dynamic_cast<QMainWindow*>(form1())->centralWidget()->children();
+    const auto panel = order.indexOf(widget("Panel1"));
+    for (const char* name : {"Label1", "Label3", "Label5", "Edit2", "Button1"}) {
+        EXPECT_LT(order.indexOf(widget(name)), panel) << name;
+    }
+    EXPECT_EQ(widget("Image7")->parentWidget(), widget("Panel1"));
+}
+
+TEST_F(QtWindowsTest, OptionButtonsAreOneGroupWhoseHandlerRunsOnlyOnANewSelection) {
+    enterTest();
+    QTest::mouseClick(option(1, 2), Qt::LeftButton);
+    EXPECT_EQ(program->Form4.chosen(1), "2");
+    EXPECT_TRUE(option(1, 2)->isChecked()) << "hiding does not deselect";
+    EXPECT_TRUE(option(1, 2)->isHidden());
+
+    QTest::mouseClick(option(2, 3), Qt::LeftButton);
+    EXPECT_FALSE(option(1, 2)->isChecked()) << "a hidden button of the group is deselected";
+    EXPECT_EQ(program->Form4.chosen(2), "3");
+
+    // The selected button of the current question: a click on it runs nothing.
+    program->Form1.form().control("RadioButton9").setChecked(true);
+    QTest::mouseClick(option(3, 1), Qt::LeftButton);
+    EXPECT_EQ(program->Form4.chosen(3), "");
+    EXPECT_TRUE(option(3, 1)->isVisible());
+}
+
+TEST_F(QtWindowsTest, AfterAnAnswerTheWindowHoldsTheFocusSoSpaceAndEnterDoNothing) {
+    enterTest();
+    form1()->activateWindow();
+    for (int question = 1; question <= 3; ++question) {
+        option(question, 1)->setFocus();
+        QTest::keyClick(option(question, 1), Qt::Key_Space);
+        EXPECT_EQ(QApplication::focusWidget(), form1()) << "question " << question;
+        QTest::keyClick(form1(), Qt::Key_Space);
+        QTest::keyClick(form1(), Qt::Key_Return);
+    }
+    EXPECT_FALSE(toolkit.ended());
+    EXPECT_EQ(program->Form4.chosen(3), "1");
+    QTest::keyClick(form1(), Qt::Key_2, Qt::KeypadModifier);
+    EXPECT_EQ(program->Form4.chosen(4), "2") << "keypad digits answer";
+    EXPECT_TRUE(option(5, 1)->isVisible());
+}
+
+TEST_F(QtWindowsTest, ExitEndsTheProgram) {
+    QTest::mouseClick(child(form2(), "Button1"), Qt::LeftButton);
+    program->Form1.Button1Click();
+    QTest::mouseClick(widget("Button3"), Qt::LeftButton);
+    EXPECT_TRUE(toolkit.ended());
+    EXPECT_FALSE(form1()->isVisible());
+    EXPECT_FALSE(form4()->isVisible());
+}
+
+TEST_F(QtWindowsTest, ClosingTheTestWindowEndsTheProgramAndTheDetailsWindowOnlyHides) {
+    QTest::mouseClick(child(form2(), "Button1"), Qt::LeftButton);
+    program->Form1.Button1Click();
+    form4()->close();
+    EXPECT_FALSE(form4()->isVisible());
+    EXPECT_FALSE(toolkit.ended());
+    form1()->close();
+    EXPECT_TRUE(toolkit.ended());
+}
+
+TEST_F(QtWindowsTest, AnExceptionInAHandlerShowsTheErrorBoxAndTheProgramGoesOn) {
+    QTest::mouseClick(child(form2(), "Button1"), Qt::LeftButton);
+    program->Form1.form().control("Button2").onClick([] { throw std::runtime_error("Disk full"); });
+    prompts.expectError();
+    QTest::mouseClick(widget("Button2"), Qt::LeftButton);
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown()[0].text, "Disk full");
+    EXPECT_TRUE(form1()->isVisible());
+    EXPECT_FALSE(toolkit.ended());
+}
+
+TEST_F(QtWindowsTest, TheTestMenuAppearsAfterRegistration) {
+    auto* bar = dynamic_cast<QMainWindow*>(form1())->menuBar();
+    auto visibleTitles = [&] {
+        QStringList titles;
+        for (QAction* action : bar->actions()) {
+            if (action->isVisible()) {
+                titles << action->text();
+            }
+        }
+        return titles;
+    };
+    EXPECT_EQ(visibleTitles(), QStringList({"Регистрация", "Информация"}));
+    enterTest();
+    EXPECT_EQ(visibleTitles(), QStringList({"Регистрация", "Выбор теста", "Информация"}));
+}
+
+}  // namespace
