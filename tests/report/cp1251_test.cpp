@@ -1,0 +1,97 @@
+#include "platform/cp1251.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <string>
+
+#include "row_name.h"
+
+namespace {
+
+struct Conversion {
+    const char* name;
+    std::string utf8;
+    std::string cp1251;
+};
+
+class Cp1251Conversion : public testing::TestWithParam<Conversion> {};
+
+TEST_P(Cp1251Conversion, GivesTheCodePageBytes) {
+    EXPECT_EQ(platform::toCp1251(GetParam().utf8), GetParam().cp1251);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Cp1251Conversion,
+    testing::Values(
+        Conversion{"AsciiUnchanged", "Az 09~!\t\r\n", "Az 09~!\t\r\n"},
+        Conversion{"CapitalsAToYa", "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ",
+                   "\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF"
+                   "\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD7\xD8\xD9\xDA\xDB\xDC\xDD\xDE\xDF"},
+        Conversion{"SmallAToYa", "абвгдежзийклмнопрстуфхцчшщъыьэюя",
+                   "\xE0\xE1\xE2\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF"
+                   "\xF0\xF1\xF2\xF3\xF4\xF5\xF6\xF7\xF8\xF9\xFA\xFB\xFC\xFD\xFE\xFF"},
+        Conversion{"YoCapitalAndSmall", "Ёё", "\xA8\xB8"},
+        Conversion{"NumeroSign", "№5",
+                   "\xB9"
+                   "5"},
+        Conversion{"EuroSign", "€", "\x88"},
+        Conversion{"OtherSlavicLetters", "ЂђЃѓЉљЊњЌќЋћЏџЎўЈјҐґЄєІіЇїЅѕ",
+                   "\x80\x90\x81\x83\x8A\x9A\x8C\x9C\x8D\x9D\x8E\x9E\x8F\x9F\xA1\xA2\xA3\xBC\xA5"
+                   "\xB4\xAA\xBA\xB2\xB3\xAF\xBF\xBD\xBE"},
+        Conversion{"Punctuation", "‚„…†‡‰‹›‘’“”•–—™«»",
+                   "\x82\x84\x85\x86\x87\x89\x8B\x9B\x91\x92"
+                   "\x93\x94\x95\x96\x97\x99\xAB\xBB"},
+        Conversion{"LatinOneSigns", "\u00A0¤¦§©¬\u00AD®°±µ¶·",
+                   "\xA0\xA4\xA6\xA7\xA9\xAC\xAD\xAE\xB0\xB1\xB5\xB6\xB7"},
+        Conversion{"CheckMarkOutside", "✓", "?"}, Conversion{"EmojiIsOneCharacter", "😀!", "?!"},
+        Conversion{"EachCjkCharacter", "中文", "??"},
+        Conversion{"LatinLettersOutside", "Zoë ß", "Zo? ?"},
+        Conversion{"ControlOfTheUndefinedByte", "\xC2\x98", "?"},
+        Conversion{"LoneContinuationByte",
+                   "\x80"
+                   "a",
+                   "?a"},
+        Conversion{"TruncatedAtTheEnd", "я\xD1", "\xFF?"},
+        Conversion{"TruncatedBeforeAscii",
+                   "\xF0\x9F\x98"
+                   "a",
+                   "?a"},
+        Conversion{"OverlongSlash", "\xC0\xAF", "??"},
+        Conversion{"OverlongThreeBytes", "\xE0\x80\xAF", "???"},
+        Conversion{"Surrogate", "\xED\xA0\x80", "???"},
+        Conversion{"PastLastCodePoint", "\xF4\x90\x80\x80", "????"},
+        Conversion{"ByteNeverInUtf8", "\xFF", "?"}),
+    RowName());
+
+// An independent decoder: the system's converter from Windows-1251 to UTF-8.
+std::string fromCp1251(unsigned char byte) {
+    iconv_t converter = iconv_open("UTF-8", "CP1251");
+    char in[1] = {static_cast<char>(byte)};
+    char out[8] = {};
+    char* inPtr = in;
+    char* outPtr = out;
+    size_t inLeft = 1;
+    size_t outLeft = sizeof out;
+    const bool ok = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1);
+    iconv_close(converter);
+    return ok ? std::string(out, outPtr) : std::string();
+}
+
+TEST(Cp1251, EveryByteOfTheCodePageComesBackFromItsCharacter) {
+    ASSERT_NE(iconv_open("UTF-8", "CP1251"), reinterpret_cast<iconv_t>(-1));
+    int defined = 0;
+    for (int byte = 0; byte <= 0xFF; ++byte) {
+        const std::string character = fromCp1251(static_cast<unsigned char>(byte));
+        if (character.empty()) {
+            continue;
+        }
+        ++defined;
+        EXPECT_EQ(platform::toCp1251(character), std::string(1, static_cast<char>(byte)))
+            << "byte 0x" << std::hex << byte;
+    }
+    // Only 0x98 is left undefined by the code page.
+    EXPECT_EQ(defined, 255);
+}
+
+}  // namespace
