@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
+#include <QLayout>
 #include <QMenuBar>
 #include <cstdio>
 
@@ -38,6 +39,7 @@ void printMenu(QMainWindow* window) {
 
 void printForm(platform::Form& form) {
     auto* window = dynamic_cast<platform::qt::QtForm&>(form).window();
+    window->layout()->activate();  // places the menu bar and the client area as showing would
     print(window->objectName(), "client", window->centralWidget()->geometry());
     if (!window->menuBar()->actions().isEmpty()) {
         printMenu(window);

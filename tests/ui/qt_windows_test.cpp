@@ -32,18 +32,19 @@ protected:
 
 TEST_F(QtWindowsTest, WindowsHaveTheirClientSizesAndAreCentredWhenFirstShown) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    auto centred = [&](int length, int room) { return std::max(0, (room - length) / 2); };
     EXPECT_EQ(form2()->size(), QSize(645, 606));
-    EXPECT_EQ(form2()->pos(), QPoint((screen.width() - 645) / 2, (screen.height() - 606) / 2));
+    EXPECT_EQ(form2()->pos(), QPoint(centred(645, screen.width()), centred(606, screen.height())));
     QTest::mouseClick(child(form2(), "Button1"), Qt::LeftButton);
     EXPECT_FALSE(form2()->isVisible());
     ASSERT_TRUE(form1()->isVisible());
     auto* main = dynamic_cast<QMainWindow*>(form1());
     EXPECT_EQ(main->centralWidget()->size(), QSize(857, 486));
-    EXPECT_EQ(form1()->x(), (screen.width() - 857) / 2);
-    EXPECT_GE(form1()->y(), 0);
+    EXPECT_EQ(form1()->pos(), QPoint(centred(857, screen.width()), centred(form1()->height(),
+                                                                            screen.height())));
     EXPECT_EQ(form1()->minimumSize(), form1()->maximumSize()) << "a fixed border";
     EXPECT_EQ(form1()->palette().color(QPalette::Window), form1()->palette().color(QPalette::Button));
-    EXPECT_EQ(QApplication::focusWidget(), widget("Button2")) << "Тест окончен holds the focus";
+    EXPECT_EQ(form1()->focusWidget(), widget("Button2")) << "Тест окончен holds the focus";
 
     form1()->move(40, 30);
     program->Form1.form().hide();
@@ -81,12 +82,13 @@ TEST_F(QtWindowsTest, OptionButtonsAreOneGroupWhoseHandlerRunsOnlyOnANewSelectio
 TEST_F(QtWindowsTest, AfterAnAnswerTheWindowHoldsTheFocusSoSpaceAndEnterDoNothing) {
     enterTest();
     form1()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1()));
     for (int question = 1; question <= 3; ++question) {
         option(question, 1)->setFocus();
-        QTest::keyClick(option(question, 1), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         EXPECT_EQ(QApplication::focusWidget(), form1()) << "question " << question;
-        QTest::keyClick(form1(), Qt::Key_Space);
-        QTest::keyClick(form1(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
     EXPECT_FALSE(toolkit.ended());
     EXPECT_EQ(program->Form4.chosen(3), "1");
