@@ -1,5 +1,6 @@
 #include "platform/cp1251.h"
 
+#include <algorithm>
 #include <array>
 
 namespace platform {
@@ -42,6 +43,10 @@ char encode(char32_t code) {
 
 bool isContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
+}
+
+bool isNonAscii(char byte) {
+    return static_cast<unsigned char>(byte) >= 0x80;
 }
 
 // Decodes one character at `pos` and moves past it. An ill-formed sequence yields Invalid and is
@@ -93,8 +98,14 @@ std::string toCp1251(std::string_view utf8) {
     bytes.reserve(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        const char32_t code = decodeNext(utf8, pos);
-        bytes.push_back(code == Invalid ? Unmappable : encode(code));
+        // ASCII, most of any text here, is the same bytes in both: copy it a run at a time.
+        const auto run = std::find_if(utf8.begin() + pos, utf8.end(), isNonAscii) - utf8.begin();
+        bytes.append(utf8.substr(pos, run - pos));
+        pos = run;
+        if (pos < utf8.size()) {
+            const char32_t code = decodeNext(utf8, pos);
+            bytes.push_back(code == Invalid ? Unmappable : encode(code));
+        }
     }
     return bytes;
 }

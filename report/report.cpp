@@ -1,5 +1,6 @@
 #include "report/report.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/cp1251.h"
@@ -22,9 +23,11 @@ constexpr std::size_t TypicalSize = 2048;
 
 // A student's or a field's text: a line break in it would shift every later line.
 void appendText(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        out.push_back(c == '\r' || c == '\n' ? ' ' : c);
-    }
+    const std::size_t start = out.size();
+    out.append(text);
+    std::replace_if(
+        out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+        [](char c) { return c == '\r' || c == '\n'; }, ' ');
 }
 
 void appendLine(std::string& out, std::string_view line) {
