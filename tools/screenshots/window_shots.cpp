@@ -1,0 +1,75 @@
+// Renders the program's windows, without a display, into PNG files: the welcome window, the test
+// window at its questions, the result and the details window.
+// Usage: window_shots OUTPUT_FOLDER [all]   ("all": every one of the 25 questions)
+#include <QDir>
+#include <QWidget>
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "app/project1.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_toolkit.h"
+#include "testing/answer_key.h"
+
+namespace {
+
+// Dialogs answered the way a student would for the pictures: a registration, confirmed; no file.
+class StudentPrompts : public platform::Prompts {
+public:
+    void inform(const std::string&) override {}
+    void warn(const std::string&) override {}
+    bool askYesNo(const std::string&) override { return true; }
+    std::string inputText(const std::string&, const std::string& prompt,
+                          const std::string&) override {
+        return prompt == "Введите Фамилию" ? "Иванова" : prompt == "Введите Имя" ? "Мария"
+               : prompt == "Введите Отчество"                                   ? "Петровна"
+                                                                                : "11А";
+    }
+    std::optional<std::string> chooseSaveFile(platform::SaveDialog&) override { return {}; }
+    void showError(const std::string&) override {}
+};
+
+void shoot(platform::Form& form, const QString& path) {
+    QWidget* window = dynamic_cast<platform::qt::QtForm&>(form).window();
+    if (!window->grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [all]\n", argv[0]);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const bool everyQuestion = argc > 2 && std::string(argv[2]) == "all";
+    platform::qt::QtToolkit toolkit(argc, argv);
+    StudentPrompts prompts;
+    toolkit.setPrompts(prompts);
+    app::Program program(toolkit);
+    auto& form1 = program.Form1;
+
+    shoot(program.Form2.form(), out.filePath("welcome.png"));
+    program.Form2.Button1Click();
+    form1.N1Click();
+    form1.N3Click();
+    const std::set<int> shown = {1, 7, 9};
+    for (int question = 1; question <= exam::QuestionCount; ++question) {
+        if (everyQuestion || shown.count(question) != 0) {
+            shoot(form1.form(), out.filePath(QString("question-%1.png").arg(question, 2, 10, QChar('0'))));
+        }
+        // Mostly right, a few wrong: the result and the details window then show both.
+        const int option = question % 6 == 0 ? exam::correctOption(question) % 4 + 1
+                                             : exam::correctOption(question);
+        form1.form().control("RadioButton" + std::to_string(4 * (question - 1) + option)).setChecked(true);
+        form1.RadioButtonClick(question, option);
+    }
+    shoot(form1.form(), out.filePath("result.png"));
+    form1.Button1Click();
+    shoot(program.Form4.form(), out.filePath("details.png"));
+    return 0;
+}
