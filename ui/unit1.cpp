@@ -1,6 +1,7 @@
 #include "ui/unit1.h"
 
 #include "data/question_table.h"
+#include "report/report.h"
 #include "testing/answer_key.h"
 #include "testing/messages.h"
 #include "testing/registration.h"
@@ -103,7 +104,10 @@ void TForm1::answerByKey(int digit) {
 void TForm1::Button1Click() { details_->form().show(); }
 
 void TForm1::Button2Click() {
-    toolkit_.prompts().chooseSaveFile(SaveDialog1);
+    // A failed write throws: the window then stays exactly as it was.
+    if (const auto path = toolkit_.prompts().chooseSaveFile(SaveDialog1)) {
+        report::writeReport(*path, state_, *details_);
+    }
     form_->control("Panel1").setVisible(false);
     form_->control("RadioGroup1").setVisible(false);
     showResult();

@@ -1,7 +1,12 @@
 // The three windows' behaviour, driven through the widget-free toolkit as a student would.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "app/project1.h"
+#include "report/report.h"
 #include "data/question_table.h"
 #include "testing/answer_key.h"
 #include "testing/messages.h"
@@ -364,6 +369,97 @@ TEST_F(WindowsTest, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(prompts.shown().back().text, "Disk full");
     EXPECT_TRUE(form1.isVisible());
     EXPECT_FALSE(toolkit.ended());
+}
+
+class FinishTest : public WindowsTest {
+protected:
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("ege-finish-" + std::to_string(::getpid()));
+    void SetUp() override { std::filesystem::create_directories(folder); }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    static std::string contents(const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    }
+    void finishInto(const std::filesystem::path& path) {
+        prompts.answerSaveFile(path.string()).expectWarn();
+        form1.click("Button2");
+    }
+};
+
+TEST_F(FinishTest, BeforeAnyTestACancelledDialogStillShowsTheResultAndTheWarning) {
+    form2.click("Button1");
+    prompts.answerSaveFile(std::nullopt).expectWarn();
+    form1.click("Button2");
+    EXPECT_EQ(prompts.shown().front().caption, "Сохранить как...");
+    EXPECT_EQ(prompts.shown().front().text, "Результат.doc");
+    EXPECT_EQ(prompts.shown().back().text, "Выберите тест для решения");
+    EXPECT_EQ(form1.control("Edit2").text(), "0");
+    EXPECT_TRUE(resultShowing());
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+TEST_F(FinishTest, AnEarlyFinishWritesTheReportAndRemovesEveryOption) {
+    startTest();
+    for (int question = 1; question <= 10; ++question) {
+        answer(question, question <= 4 ? exam::correctOption(question)
+                                       : exam::correctOption(question) % 4 + 1);
+    }
+    ASSERT_EQ(program.state.CorrectCount, 4);
+    finishInto(folder / "Иванов Иван 11");
+    EXPECT_EQ(form1.control("Edit2").text(), "16");
+    EXPECT_TRUE(resultShowing());
+    EXPECT_FALSE(form1.isShowing("Panel1"));
+    EXPECT_FALSE(form1.isShowing("RadioGroup1"));
+    EXPECT_TRUE(form1.visibleRadioButtons().empty());
+    EXPECT_EQ(contents(folder / "Иванов Иван 11"), report::buildReport(program.state, program.Form4));
+    EXPECT_EQ(program.Form4.chosen(11), "");
+
+    form1.pressDigit(1);
+    EXPECT_EQ(program.Form4.chosen(11), "") << "no question is current after the finish";
+}
+
+TEST_F(FinishTest, FinishingTwiceWritesTheSameReportAgainAndOffersTheLastName) {
+    startTest();
+    answer(1, 4);
+    finishInto(folder / "first.doc");
+    prompts.answerSaveFile((folder / "second").string()).expectWarn();
+    form1.click("Button2");
+    EXPECT_EQ(prompts.shown()[prompts.shown().size() - 2].text, (folder / "first.doc").string());
+    EXPECT_EQ(contents(folder / "first.doc"), contents(folder / "second"));
+    EXPECT_EQ(form1.control("Edit2").text(), "4");
+}
+
+TEST_F(FinishTest, AFailedWriteShowsTheErrorAndLeavesTheWindowAsItWas) {
+    startTest();
+    answer(1, 4);
+    prompts.answerSaveFile((folder / "missing" / "report.doc").string()).expectError();
+    form1.click("Button2");
+    EXPECT_EQ(prompts.shown().back().text, "Invalid filename");
+    EXPECT_TRUE(form1.isShowing("Panel1"));
+    EXPECT_TRUE(form1.isShowing("Image2"));
+    EXPECT_EQ(form1.visibleRadioButtons().size(), 4u);
+    EXPECT_FALSE(resultShowing());
+
+    finishInto(folder / "report.doc");
+    EXPECT_TRUE(std::filesystem::exists(folder / "report.doc"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+TEST_F(FinishTest, AfterTheLastAnswerTheReportHoldsTheWholeTestAndEditedFields) {
+    startTest();
+    for (int question = 1; question <= exam::QuestionCount; ++question) {
+        answer(question, exam::correctOption(question));
+    }
+    form4.control("Edit3").setText("7");
+    finishInto(folder / "report.doc");
+    const std::string bytes = contents(folder / "report.doc");
+    EXPECT_NE(bytes.find(" \xea\xeb\xe0\xf1\xf1\xe0 \xe2\xfb\xef\xee\xeb\xed\xe8\xeb 100%"), std::string::npos);
+    EXPECT_NE(bytes.find("|         7         |          3         |\r\n"), std::string::npos);
+    EXPECT_EQ(form1.control("Edit2").text(), "100");
 }
 
 }  // namespace
