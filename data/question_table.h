@@ -23,9 +23,12 @@ constexpr int optionButtonNumber(int question, int option) {
 /// The figure view of question k: "Imagedp8" for question 7, "Imagedp9" for question 9.
 inline std::string figureViewName(int question) {
     switch (question) {
-        case 7: return "Imagedp8";
-        case 9: return "Imagedp9";
-        default: return {};
+        case 7:
+            return "Imagedp8";
+        case 9:
+            return "Imagedp9";
+        default:
+            return {};
     }
 }
 

@@ -36,7 +36,8 @@ struct Picture {
     bool transparent = false;  ///< The bottom-left pixel's exact colour shows what lies beneath.
 };
 
-/// One row of a window's design table. Rows are created in order; a later row lies above an earlier.
+/// One row of a window's design table. Rows are created in order; a later row lies above an
+/// earlier.
 struct ControlDesign {
     std::string name;
     ControlKind kind = ControlKind::Label;
@@ -68,7 +69,8 @@ struct FormDesign {
     Font font;
     std::vector<MenuItemDesign> menu;
     std::vector<ControlDesign> controls;
-    std::vector<std::string> tabOrder;  ///< Focus chain; the first holds the focus when first shown.
+    std::vector<std::string>
+        tabOrder;  ///< Focus chain; the first holds the focus when first shown.
 };
 
 }  // namespace platform

@@ -13,7 +13,7 @@ class Prompts;
 
 /// A control of a window, as the windows' handlers see it.
 class Control {
-public:
+  public:
     virtual ~Control() = default;
 
     virtual void setVisible(bool visible) = 0;
@@ -24,14 +24,14 @@ public:
     /// A radio button's selection. Setting it runs no handler.
     virtual bool isChecked() const = 0;
     virtual void setChecked(bool checked) = 0;
-    /// Buttons: runs on a click. Radio buttons: runs only when a click selects an unselected button;
-    /// all radio buttons of one window form one exclusive group, hidden ones included.
+    /// Buttons: runs on a click. Radio buttons: runs only when a click selects an unselected
+    /// button; all radio buttons of one window form one exclusive group, hidden ones included.
     virtual void onClick(std::function<void()> handler) = 0;
 };
 
 /// A top-level window built from its design.
 class Form {
-public:
+  public:
     virtual ~Form() = default;
 
     /// The control of the design with this name; throws std::out_of_range for an unknown name.
@@ -49,7 +49,8 @@ public:
     /// Shows the window: centred on the screen the first time, where it was left afterwards.
     virtual void show() = 0;
     virtual void hide() = 0;
-    /// Hides the window; closing the application's main window (the first created) ends the program.
+    /// Hides the window; closing the application's main window (the first created) ends the
+    /// program.
     virtual void close() = 0;
     virtual bool isVisible() const = 0;
     /// Gives the keyboard focus to the window itself, to no control.
@@ -58,7 +59,7 @@ public:
 
 /// The widget library: creates windows, shows dialogs and runs the event loop.
 class Toolkit {
-public:
+  public:
     virtual ~Toolkit() = default;
 
     /// The first form created is the application's main window.

@@ -16,14 +16,15 @@ struct FileFilter {
 struct SaveDialog {
     std::string title;
     std::vector<FileFilter> filters;
-    std::string fileName;  ///< Offered when the dialog opens; the last confirmed full name afterwards.
-    int filterIndex = 1;   ///< 1-based; the last chosen entry afterwards.
+    std::string
+        fileName;  ///< Offered when the dialog opens; the last confirmed full name afterwards.
+    int filterIndex = 1;  ///< 1-based; the last chosen entry afterwards.
     int maxFileNameLength = 259;
 };
 
 /// Every modal dialog of the program. Implemented over the widget library and, for tests, scripted.
 class Prompts {
-public:
+  public:
     virtual ~Prompts() = default;
 
     /// Information box with "OK".
@@ -32,8 +33,8 @@ public:
     virtual void warn(const std::string& text) = 0;
     /// Information box with "&Yes" (default, Enter) and "&No" (Esc); true on "&Yes".
     virtual bool askYesNo(const std::string& text) = 0;
-    /// Input box: one single-line field of at most 255 characters starting with the default selected.
-    /// Returns the edited text on "OK" and the default on "Cancel", Esc or closing.
+    /// Input box: one single-line field of at most 255 characters starting with the default
+    /// selected. Returns the edited text on "OK" and the default on "Cancel", Esc or closing.
     virtual std::string inputText(const std::string& caption, const std::string& prompt,
                                   const std::string& defaultText) = 0;
     /// Runs the save dialog; on confirmation remembers the name and file type in the dialog and

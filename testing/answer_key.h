@@ -20,6 +20,8 @@ inline constexpr std::array<int, QuestionCount> AnswerKey = {
 };
 
 /// The correct option of question k (1-based).
-constexpr int correctOption(int question) { return AnswerKey.at(question - 1); }
+constexpr int correctOption(int question) {
+    return AnswerKey.at(question - 1);
+}
 
 }  // namespace exam

@@ -5,8 +5,9 @@
 namespace exam {
 
 std::string instructionsText() {
-    return std::string("Для начала тестирования нажмите кнопку \"Регистрация\". Введите Фамилию Имя "
-                       "Отчество Класс. ") +
+    return std::string(
+               "Для начала тестирования нажмите кнопку \"Регистрация\". Введите Фамилию Имя "
+               "Отчество Класс. ") +
            "Следуйте подсказкам. Затем выберите тест для решения. В каждом тесте по 25 вопросов. " +
            "Выберите вариант ответа. После выбора ответа программа автоматически перейдёт к новому "
            "вопросу. " +
@@ -16,8 +17,8 @@ std::string instructionsText() {
 
 std::string aboutText() {
     // Two pieces: the second starts with a space, so two spaces stand where they meet.
-    const std::string author =
-        std::string("Автор программы ") + author::Name + " учащийся " + author::SchoolClass + " класса ";
+    const std::string author = std::string("Автор программы ") + author::Name + " учащийся " +
+                               author::SchoolClass + " класса ";
     const std::string school = std::string(" ") + author::School + ". ";
     return author + school;
 }

@@ -7,7 +7,8 @@
 namespace exam {
 
 long double Percentage(std::int32_t correctCount) {
-    return static_cast<long double>(correctCount) / static_cast<long double>(QuestionCount) * 100.0L;
+    return static_cast<long double>(correctCount) / static_cast<long double>(QuestionCount) *
+           100.0L;
 }
 
 std::string percentageText(std::int32_t correctCount) {

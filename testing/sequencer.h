@@ -10,7 +10,7 @@ namespace exam {
 /// Walks test 1 from question 1 to 25: scores each answer against the key, records it in the answer
 /// sheet and moves on; there is no way back.
 class Sequencer {
-public:
+  public:
     Sequencer(RunState& state, AnswerSheet& sheet) : state_(state), sheet_(sheet) {}
 
     /// Starts a fresh attempt at question 1: no correct answers yet and an empty Chosen column.
@@ -26,7 +26,7 @@ public:
     /// The question awaiting an answer; none before a start and after the end.
     std::optional<int> current() const { return current_; }
 
-private:
+  private:
     RunState& state_;
     AnswerSheet& sheet_;
     std::optional<int> current_;

@@ -10,7 +10,8 @@
 namespace ui {
 namespace {
 
-// The result area's row of test 1 with its column heads; "Подробнее" joins them once a result shows.
+// The result area's row of test 1 with its column heads; "Подробнее" joins them once a result
+// shows.
 constexpr const char* ResultRow[] = {"Edit2", "Label1", "Label3", "Label5", "Button1"};
 
 }  // namespace
@@ -47,7 +48,8 @@ void TForm1::attach(TForm4& details, platform::Form& welcome) {
 void TForm1::N1Click() {
     platform::Prompts& prompts = toolkit_.prompts();
     for (const exam::RegistrationStep& step : exam::RegistrationSteps) {
-        state_.*step.field = prompts.inputText(std::string(step.caption), std::string(step.prompt), "");
+        state_.*step.field =
+            prompts.inputText(std::string(step.caption), std::string(step.prompt), "");
     }
     if (prompts.askYesNo(exam::confirmationText(state_))) {
         prompts.warn(exam::ChooseTestText);
@@ -96,12 +98,15 @@ void TForm1::answerByKey(int digit) {
     if (!question || digit < 1 || digit > exam::OptionCount) {
         return;
     }
-    platform::Control& button = form_->control(bank::questionRow(*question).optionButtons[digit - 1]);
+    platform::Control& button =
+        form_->control(bank::questionRow(*question).optionButtons[digit - 1]);
     button.setChecked(true);
     RadioButtonClick(*question, digit);
 }
 
-void TForm1::Button1Click() { details_->form().show(); }
+void TForm1::Button1Click() {
+    details_->form().show();
+}
 
 void TForm1::Button2Click() {
     // A failed write throws: the window then stays exactly as it was.
@@ -124,9 +129,13 @@ void TForm1::Button3Click() {
     welcome_->close();
 }
 
-void TForm1::N9Click() { toolkit_.prompts().inform(exam::instructionsText()); }
+void TForm1::N9Click() {
+    toolkit_.prompts().inform(exam::instructionsText());
+}
 
-void TForm1::N10Click() { toolkit_.prompts().inform(exam::aboutText()); }
+void TForm1::N10Click() {
+    toolkit_.prompts().inform(exam::aboutText());
+}
 
 void TForm1::showQuestion(int question, bool visible) {
     const bank::QuestionRow row = bank::questionRow(question);

@@ -14,16 +14,17 @@ class TForm4;
 /// The test window Form1: menu, question area, answer options, result area and the buttons
 /// "Тест окончен" and "Выход". Its handlers call the exam logic and show what it returns.
 class TForm1 {
-public:
+  public:
     TForm1(platform::Toolkit& toolkit, exam::RunState& state);
 
-    /// Connects the details window (the answer sheet) and the welcome window, created around this one.
+    /// Connects the details window (the answer sheet) and the welcome window, created around this
+    /// one.
     void attach(TForm4& details, platform::Form& welcome);
 
-    void N1Click();  ///< "Регистрация"
-    void N3Click();  ///< "Тест 1"
-    void N9Click();  ///< "Инструкция"
-    void N10Click();  ///< "Об авторе"
+    void N1Click();       ///< "Регистрация"
+    void N3Click();       ///< "Тест 1"
+    void N9Click();       ///< "Инструкция"
+    void N10Click();      ///< "Об авторе"
     void Button1Click();  ///< "Подробнее"
     void Button2Click();  ///< "Тест окончен"
     void Button3Click();  ///< "Выход"
@@ -32,7 +33,7 @@ public:
 
     platform::Form& form() { return *form_; }
 
-private:
+  private:
     void answerByKey(int digit);
     void showQuestion(int question, bool visible);
     void showOptions(int question, bool visible);

@@ -19,10 +19,16 @@ platform::Picture bitmap(std::span<const unsigned char> bytes, bool stretch = fa
 platform::ControlDesign questionView(int question) {
     const auto text = bank::questionText(question);
     const auto options = bank::optionsText(question);
-    platform::ControlDesign view{"Image" + std::to_string(question), Image, {0, 0, 681, 329}, "",
-                                 Regular11, Hidden, "Panel1",
+    platform::ControlDesign view{"Image" + std::to_string(question),
+                                 Image,
+                                 {0, 0, 681, 329},
+                                 "",
+                                 Regular11,
+                                 Hidden,
+                                 "Panel1",
                                  bitmap(bank::questionBitmap(question), question == 1),
-                                 std::string(text), std::string(options)};
+                                 std::string(text),
+                                 std::string(options)};
     if (question == 3) {
         view.place = {0, -8, 681, 337};
     } else if (question == 7) {
@@ -34,7 +40,7 @@ platform::ControlDesign questionView(int question) {
 }
 
 platform::ControlDesign figureView(int question, platform::Rect place) {
-    return {bank::figureViewName(question), Image, place, "", Regular11, Hidden, "Panel1",
+    return {bank::figureViewName(question),      Image, place, "", Regular11, Hidden, "Panel1",
             bitmap(bank::figureBitmap(question))};
 }
 
@@ -55,9 +61,12 @@ void addOptionButtons(std::vector<platform::ControlDesign>& controls) {
     for (int question = 1; question <= exam::QuestionCount; ++question) {
         for (int option = 1; option <= exam::OptionCount; ++option) {
             const int number = bank::optionButtonNumber(question, option);
-            platform::ControlDesign button{"RadioButton" + std::to_string(number), RadioButton,
+            platform::ControlDesign button{"RadioButton" + std::to_string(number),
+                                           RadioButton,
                                            {OptionX[option - 1], 392, 49, 17},
-                                           std::to_string(option), Bold13, Hidden};
+                                           std::to_string(option),
+                                           Bold13,
+                                           Hidden};
             if (number == 1) {
                 button.place = {104, 384, 33, 33};
             } else if (number == 3) {
@@ -92,15 +101,23 @@ platform::FormDesign form1Design() {
     };
     // The rows of tests 2 to 5 of the result table exist and are never shown.
     for (int test = 2; test <= 5; ++test) {
-        c.push_back({"Label" + std::to_string(test + 4), Label, {48, 40 + 40 * test, 12, 24},
-                     std::to_string(test), Bold19, Hidden});
+        c.push_back({"Label" + std::to_string(test + 4),
+                     Label,
+                     {48, 40 + 40 * test, 12, 24},
+                     std::to_string(test),
+                     Bold19,
+                     Hidden});
     }
     c.push_back({"Button1", Button, {208, 80, 73, 25}, "Подробнее", Regular11, Hidden});
     c.push_back({"Button2", Button, {712, 16, 121, 33}, "Тест окончен", Regular11, Shown});
     c.push_back({"Edit2", Edit, {128, 80, 57, 21}, "", Regular11, Hidden});
     for (int test = 2; test <= 5; ++test) {
-        c.push_back({"Edit" + std::to_string(2 * test), Edit, {128, 40 + 40 * test, 57, 21}, "",
-                     Regular11, Hidden});
+        c.push_back({"Edit" + std::to_string(2 * test),
+                     Edit,
+                     {128, 40 + 40 * test, 57, 21},
+                     "",
+                     Regular11,
+                     Hidden});
     }
     c.push_back({"Panel1", Panel, {16, 8, 681, 329}, "", Regular11, Hidden});
     addQuestionViews(c);
@@ -108,8 +125,8 @@ platform::FormDesign form1Design() {
     addOptionButtons(c);
     c.push_back({"Button3", Button, {712, 64, 121, 33}, "Выход", Regular11, Shown});
 
-    design.tabOrder = {"Button2", "Edit2", "Edit4", "Edit6", "Edit8", "Edit10", "Panel1",
-                       "RadioGroup1"};
+    design.tabOrder = {"Button2", "Edit2",  "Edit4",  "Edit6",
+                       "Edit8",   "Edit10", "Panel1", "RadioGroup1"};
     for (int number = 1; number <= exam::QuestionCount * exam::OptionCount; ++number) {
         design.tabOrder.push_back("RadioButton" + std::to_string(number));
     }

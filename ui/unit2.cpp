@@ -10,7 +10,13 @@ platform::FormDesign form2Design() {
     platform::FormDesign design{"Form2", AppCaption, 645, 606, false, Regular11};
     design.controls = {
         {"Panel1", Panel, {0, 0, 649, 609}, "Panel1", Regular11},
-        {"Image1", Image, {0, 0, 657, 609}, "", Regular11, Shown, "Panel1",
+        {"Image1",
+         Image,
+         {0, 0, 657, 609},
+         "",
+         Regular11,
+         Shown,
+         "Panel1",
          {platform::PictureFormat::Jpeg, bank::titleJpeg()}},
         {"Button1", Button, {520, 577, 113, 17}, "Далее ", Regular11, Shown, "Panel1"},
     };

@@ -6,9 +6,10 @@
 
 namespace ui {
 
-/// The welcome window Form2: the title picture and the button "Далее ". The application's main window.
+/// The welcome window Form2: the title picture and the button "Далее ". The application's main
+/// window.
 class TForm2 {
-public:
+  public:
     explicit TForm2(platform::Toolkit& toolkit);
 
     /// The window that "Далее " leads to.
@@ -19,7 +20,7 @@ public:
 
     platform::Form& form() { return *form_; }
 
-private:
+  private:
     std::unique_ptr<platform::Form> form_;
     platform::Form* testWindow_ = nullptr;
 };

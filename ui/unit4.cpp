@@ -5,7 +5,9 @@
 
 namespace ui {
 
-std::string chosenField(int question) { return "Edit" + std::to_string(question); }
+std::string chosenField(int question) {
+    return "Edit" + std::to_string(question);
+}
 
 std::string correctField(int question) {
     return "Edit" + std::to_string(question + exam::QuestionCount);
@@ -23,10 +25,16 @@ platform::FormDesign form4Design() {
     for (int question = 1; question <= exam::QuestionCount; ++question) {
         const int y = 40 + 32 * (question - 1);
         design.controls.push_back({chosenField(question), Edit, {288, y, 49, 24}, "", Regular13});
-        design.controls.push_back({"Label" + std::to_string(question + 3), Label, {384, y, 24, 20},
-                                   std::to_string(question), RedBold16});
-        design.controls.push_back({correctField(question), Edit, {448, y, 49, 24},
-                                   std::to_string(exam::correctOption(question)), Regular13});
+        design.controls.push_back({"Label" + std::to_string(question + 3),
+                                   Label,
+                                   {384, y, 24, 20},
+                                   std::to_string(question),
+                                   RedBold16});
+        design.controls.push_back({correctField(question),
+                                   Edit,
+                                   {448, y, 49, 24},
+                                   std::to_string(exam::correctOption(question)),
+                                   Regular13});
     }
     design.controls.push_back({"Button1", Button, {672, 808, 105, 33}, "Скрыть", Regular11});
     for (int question = 1; question <= exam::QuestionCount; ++question) {
@@ -43,7 +51,9 @@ TForm4::TForm4(platform::Toolkit& toolkit) : form_(toolkit.createForm(form4Desig
     form_->control("Button1").onClick([this] { Button1Click(); });
 }
 
-std::string TForm4::chosen(int question) const { return form_->control(chosenField(question)).text(); }
+std::string TForm4::chosen(int question) const {
+    return form_->control(chosenField(question)).text();
+}
 
 void TForm4::setChosen(int question, const std::string& text) {
     form_->control(chosenField(question)).setText(text);

@@ -12,7 +12,7 @@ namespace ui {
 /// Its 50 fields are the answer sheet itself: Edit1..Edit25 the Chosen column, Edit26..Edit50 the
 /// Correct column.
 class TForm4 : public exam::AnswerSheet {
-public:
+  public:
     explicit TForm4(platform::Toolkit& toolkit);
 
     /// "Скрыть": hides the window; the fields keep their texts.
@@ -24,7 +24,7 @@ public:
 
     platform::Form& form() { return *form_; }
 
-private:
+  private:
     std::unique_ptr<platform::Form> form_;
 };
 

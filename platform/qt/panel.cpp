@@ -4,7 +4,9 @@
 
 namespace platform::qt {
 
-Panel::Panel(QWidget* parent) : QFrame(parent) { setFrameStyle(QFrame::Panel | QFrame::Raised); }
+Panel::Panel(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+}
 
 void Panel::setCaption(const QString& caption) {
     caption_ = caption;

@@ -7,16 +7,16 @@ namespace platform::qt {
 
 /// A raised panel that draws its caption centred, beneath any child.
 class Panel : public QFrame {
-public:
+  public:
     explicit Panel(QWidget* parent);
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString caption_;
 };
 

@@ -30,15 +30,19 @@ QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
             button->setAutoDefault(false);
             return button;
         }
-        case ControlKind::Edit: return new QLineEdit(caption, parent);
+        case ControlKind::Edit:
+            return new QLineEdit(caption, parent);
         case ControlKind::Panel: {
             auto* panel = new Panel(parent);
             panel->setCaption(caption);
             return panel;
         }
-        case ControlKind::Frame: return new QGroupBox(caption, parent);
-        case ControlKind::RadioButton: return new QRadioButton(caption, parent);
-        case ControlKind::Image: return new QWidget(parent);
+        case ControlKind::Frame:
+            return new QGroupBox(caption, parent);
+        case ControlKind::RadioButton:
+            return new QRadioButton(caption, parent);
+        case ControlKind::Image:
+            return new QWidget(parent);
     }
     return new QWidget(parent);
 }

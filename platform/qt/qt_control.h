@@ -12,7 +12,7 @@ class QtToolkit;
 
 /// A control of a form over its Qt widget.
 class QtControl : public Control {
-public:
+  public:
     QtControl(const ControlDesign& design, QWidget* parent, QtToolkit& toolkit);
 
     void setVisible(bool visible) override;
@@ -25,7 +25,7 @@ public:
 
     QWidget* widget() const { return widget_; }
 
-private:
+  private:
     void connectClick();
 
     QWidget* widget_;

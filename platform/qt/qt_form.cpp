@@ -131,11 +131,14 @@ void QtForm::setMenuItemVisible(std::string_view name, bool visible) {
     menuItem(name)->setVisible(visible);
 }
 
-bool QtForm::isMenuItemVisible(std::string_view name) const { return menuItem(name)->isVisible(); }
+bool QtForm::isMenuItemVisible(std::string_view name) const {
+    return menuItem(name)->isVisible();
+}
 
 void QtForm::onMenuItem(std::string_view name, std::function<void()> handler) {
-    QObject::connect(menuItem(name), &QAction::triggered, window_.get(),
-                     [this, handler = std::move(handler)] { runHandler(toolkit_.prompts(), handler); });
+    QObject::connect(
+        menuItem(name), &QAction::triggered, window_.get(),
+        [this, handler = std::move(handler)] { runHandler(toolkit_.prompts(), handler); });
 }
 
 void QtForm::onDigitKey(std::function<void(int digit)> handler) {

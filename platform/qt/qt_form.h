@@ -17,18 +17,18 @@ class QtToolkit;
 
 /// The top-level window of a form: a fixed client area below an optional menu bar.
 class FormWindow : public QMainWindow {
-public:
+  public:
     std::function<void(int)> digitKey;
     std::function<void()> closeBox;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 };
 
 /// A form built from its design table over Qt widgets.
 class QtForm : public Form {
-public:
+  public:
     QtForm(const FormDesign& design, QtToolkit& toolkit, bool isMain);
     ~QtForm() override;
 
@@ -46,7 +46,7 @@ public:
 
     FormWindow* window() const { return window_.get(); }
 
-private:
+  private:
     void buildMenu(const FormDesign& design);
     void buildControls(const FormDesign& design);
     void applyTabOrder(const FormDesign& design);

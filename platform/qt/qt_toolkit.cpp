@@ -22,7 +22,9 @@ std::unique_ptr<Form> QtToolkit::createForm(const FormDesign& design) {
     return std::make_unique<QtForm>(design, *this, isMain);
 }
 
-int QtToolkit::run() { return ended_ ? 0 : QApplication::exec(); }
+int QtToolkit::run() {
+    return ended_ ? 0 : QApplication::exec();
+}
 
 void QtToolkit::endProgram() {
     ended_ = true;

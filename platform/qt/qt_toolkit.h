@@ -11,7 +11,7 @@ namespace platform::qt {
 
 /// The widget library over Qt Widgets: one per process, owning the application object.
 class QtToolkit : public Toolkit {
-public:
+  public:
     QtToolkit(int& argc, char** argv);
     ~QtToolkit() override;
 
@@ -27,7 +27,7 @@ public:
     /// Whether the program has been asked to end.
     bool ended() const { return ended_; }
 
-private:
+  private:
     std::unique_ptr<QApplication> application_;
     Prompts* prompts_ = nullptr;
     bool mainFormCreated_ = false;

@@ -93,7 +93,9 @@ std::vector<std::string> FakeForm::visibleRadioButtons() const {
     return names;
 }
 
-void FakeForm::run(const std::function<void()>& handler) { platform::runHandler(prompts_, handler); }
+void FakeForm::run(const std::function<void()>& handler) {
+    platform::runHandler(prompts_, handler);
+}
 
 void FakeForm::click(std::string_view name) {
     ASSERT_TRUE(isShowing(name)) << name << " is not visible to the student";

@@ -15,7 +15,7 @@ class FakeForm;
 
 /// A control that only remembers its state; the student's gestures are simulated by FakeForm.
 class FakeControl : public platform::Control {
-public:
+  public:
     FakeControl(const platform::ControlDesign& design, FakeForm& form);
 
     void setVisible(bool visible) override;
@@ -28,7 +28,7 @@ public:
 
     const platform::ControlDesign& design() const { return design_; }
 
-private:
+  private:
     friend class FakeForm;
     platform::ControlDesign design_;
     FakeForm& form_;
@@ -40,7 +40,7 @@ private:
 
 /// A form without widgets. Gestures run handlers the way the widget library does.
 class FakeForm : public platform::Form {
-public:
+  public:
     FakeForm(const platform::FormDesign& design, platform::Prompts& prompts, bool isMain,
              bool& ended);
 
@@ -74,7 +74,7 @@ public:
     void setFocus(std::string name) { focus_ = std::move(name); }
     const platform::FormDesign& design() const { return design_; }
 
-private:
+  private:
     void run(const std::function<void()>& handler);
 
     platform::FormDesign design_;
@@ -92,7 +92,7 @@ private:
 
 /// The widget library without widgets: forms are FakeForms, dialogs are the given prompts.
 class FakeToolkit : public platform::Toolkit {
-public:
+  public:
     explicit FakeToolkit(platform::Prompts& prompts) : prompts_(prompts) {}
 
     std::unique_ptr<platform::Form> createForm(const platform::FormDesign& design) override;
@@ -104,7 +104,7 @@ public:
     FakeForm& form(std::string_view name) const;
     bool ended() const { return ended_; }
 
-private:
+  private:
     platform::Prompts& prompts_;
     std::vector<FakeForm*> forms_;
     bool ended_ = false;

@@ -30,9 +30,13 @@ std::optional<std::string> ScriptedPrompts::next(Kind kind, std::string caption,
     return step.answer;
 }
 
-void ScriptedPrompts::inform(const std::string& text) { next(Kind::Inform, {}, text); }
+void ScriptedPrompts::inform(const std::string& text) {
+    next(Kind::Inform, {}, text);
+}
 
-void ScriptedPrompts::warn(const std::string& text) { next(Kind::Warn, {}, text); }
+void ScriptedPrompts::warn(const std::string& text) {
+    next(Kind::Warn, {}, text);
+}
 
 bool ScriptedPrompts::askYesNo(const std::string& text) {
     return next(Kind::AskYesNo, {}, text).value_or("") == "yes";

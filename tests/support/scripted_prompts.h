@@ -12,7 +12,7 @@ namespace testsupport {
 /// Dialogs answered from a script: each prompt must match the next expected one, or the test fails.
 /// Every prompt shown is recorded for assertions.
 class ScriptedPrompts : public platform::Prompts {
-public:
+  public:
     enum class Kind { Inform, Warn, AskYesNo, InputText, ChooseSaveFile, ShowError };
 
     struct Shown {
@@ -44,7 +44,7 @@ public:
 
     ~ScriptedPrompts() override;
 
-private:
+  private:
     struct Step {
         Kind kind;
         std::optional<std::string> answer;

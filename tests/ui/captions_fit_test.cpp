@@ -17,12 +17,15 @@ namespace {
 int captionRoom(const platform::ControlDesign& row) {
     const QStyle* style = QApplication::style();
     switch (row.kind) {
-        case platform::ControlKind::Button: return row.place.w - 2 * 4;
+        case platform::ControlKind::Button:
+            return row.place.w - 2 * 4;
         case platform::ControlKind::RadioButton:
             return row.place.w - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) -
                    style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
-        case platform::ControlKind::Frame: return row.place.w - 2 * 8;
-        default: return row.place.w;
+        case platform::ControlKind::Frame:
+            return row.place.w - 2 * 8;
+        default:
+            return row.place.w;
     }
 }
 

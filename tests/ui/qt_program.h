@@ -12,7 +12,7 @@ namespace testsupport {
 
 /// The whole program over the Qt backend, its dialogs scripted.
 class QtProgram {
-public:
+  public:
     QtProgram() {
         toolkit.setPrompts(prompts);
         program = std::make_unique<app::Program>(toolkit);

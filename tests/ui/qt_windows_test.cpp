@@ -15,11 +15,11 @@ namespace {
 using testsupport::QtProgram;
 
 class QtWindowsTest : public testing::Test, public QtProgram {
-protected:
+  protected:
     QWidget* widget(const char* name) const { return child(form1(), name); }
     QRadioButton* option(int question, int option) const {
-        return child<QRadioButton>(
-            form1(), bank::questionRow(question).optionButtons[option - 1].c_str());
+        return child<QRadioButton>(form1(),
+                                   bank::questionRow(question).optionButtons[option - 1].c_str());
     }
     void enterTest() {
         QTest::mouseClick(child(form2(), "Button1"), Qt::LeftButton);
@@ -40,10 +40,11 @@ TEST_F(QtWindowsTest, WindowsHaveTheirClientSizesAndAreCentredWhenFirstShown) {
     ASSERT_TRUE(form1()->isVisible());
     auto* main = dynamic_cast<QMainWindow*>(form1());
     EXPECT_EQ(main->centralWidget()->size(), QSize(857, 486));
-    EXPECT_EQ(form1()->pos(), QPoint(centred(857, screen.width()), centred(form1()->height(),
-                                                                            screen.height())));
+    EXPECT_EQ(form1()->pos(),
+              QPoint(centred(857, screen.width()), centred(form1()->height(), screen.height())));
     EXPECT_EQ(form1()->minimumSize(), form1()->maximumSize()) << "a fixed border";
-    EXPECT_EQ(form1()->palette().color(QPalette::Window), form1()->palette().color(QPalette::Button));
+    EXPECT_EQ(form1()->palette().color(QPalette::Window),
+              form1()->palette().color(QPalette::Button));
     EXPECT_EQ(form1()->focusWidget(), widget("Button2")) << "Тест окончен holds the focus";
 
     form1()->move(40, 30);

@@ -19,7 +19,8 @@ TEST(Placement, CentresOnTheScreenButNeverAboveOrLeftOfIt) {
         EXPECT_EQ(platform::centredOrigin(0, 0, row.screenW, row.screenH, row.w, row.h), row.origin)
             << row.behaviour;
     }
-    EXPECT_EQ(platform::centredOrigin(1280, 100, 1920, 1080, 1920, 1080), (platform::Point{1280, 100}))
+    EXPECT_EQ(platform::centredOrigin(1280, 100, 1920, 1080, 1920, 1080),
+              (platform::Point{1280, 100}))
         << "a second screen's origin is kept";
 }
 

@@ -9,7 +9,7 @@
 namespace {
 
 class MemorySheet : public exam::AnswerSheet {
-public:
+  public:
     std::string chosen(int question) const override {
         auto found = chosen_.find(question);
         return found == chosen_.end() ? "" : found->second;
@@ -19,12 +19,12 @@ public:
         return std::to_string(exam::correctOption(question));
     }
 
-private:
+  private:
     std::map<int, std::string> chosen_;
 };
 
 class SequencerTest : public testing::Test {
-protected:
+  protected:
     exam::RunState state;
     MemorySheet sheet;
     exam::Sequencer sequencer{state, sheet};

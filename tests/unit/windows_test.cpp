@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "app/project1.h"
-#include "report/report.h"
 #include "data/question_table.h"
+#include "report/report.h"
 #include "testing/answer_key.h"
 #include "testing/messages.h"
 #include "tests/support/fake_toolkit.h"
@@ -19,7 +19,7 @@ using testsupport::FakeForm;
 using Kind = testsupport::ScriptedPrompts::Kind;
 
 class WindowsTest : public testing::Test {
-protected:
+  protected:
     testsupport::ScriptedPrompts prompts;
     testsupport::FakeToolkit toolkit{prompts};
     app::Program program{toolkit};
@@ -192,14 +192,17 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, RegistrationTest,
     testing::Values(
         RegistrationRow{"all four cancelled leaves the fixed pieces with every space",
-                        {std::nullopt, std::nullopt, std::nullopt, std::nullopt}, true,
+                        {std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+                        true,
                         "   учащийся  класса. Вы зарегистрировались. Начнем тестирование?"},
         RegistrationRow{"entries joined as typed, a trailing space kept",
-                        {"Иванов ", "Пётр", "Сергеевич", "11Б"}, true,
+                        {"Иванов ", "Пётр", "Сергеевич", "11Б"},
+                        true,
                         "Иванов  Пётр Сергеевич учащийся 11Б класса. Вы зарегистрировались. "
                         "Начнем тестирование?"},
         RegistrationRow{"No keeps the entries but not the menu",
-                        {"Сидорова", std::nullopt, "Ивановна", "10"}, false,
+                        {"Сидорова", std::nullopt, "Ивановна", "10"},
+                        false,
                         "Сидорова  Ивановна учащийся 10 класса. Вы зарегистрировались. Начнем "
                         "тестирование?"}));
 
@@ -304,9 +307,9 @@ TEST_F(WindowsTest, StartingAgainBeginsAFreshAttempt) {
     EXPECT_EQ(program.state.CorrectCount, 0);
     EXPECT_EQ(chosenColumn(), std::vector<std::string>(exam::QuestionCount, ""));
     EXPECT_EQ(showingViews(), std::vector<std::string>{"Image1"});
-    EXPECT_EQ(form1.visibleRadioButtons(),
-              (std::vector<std::string>{"RadioButton1", "RadioButton2", "RadioButton3",
-                                        "RadioButton4"}));
+    EXPECT_EQ(
+        form1.visibleRadioButtons(),
+        (std::vector<std::string>{"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"}));
     for (int number = 1; number <= 100; ++number) {
         EXPECT_FALSE(form1.control("RadioButton" + std::to_string(number)).isChecked());
     }
@@ -328,12 +331,13 @@ TEST_F(WindowsTest, InformationMessagesAreShownWhole) {
     form1.choose("N9");
     form1.choose("N10");
     ASSERT_EQ(prompts.shown().size(), 2u);
-    EXPECT_EQ(prompts.shown()[0].text,
-              "Для начала тестирования нажмите кнопку \"Регистрация\". Введите Фамилию Имя Отчество "
-              "Класс. Следуйте подсказкам. Затем выберите тест для решения. В каждом тесте по 25 "
-              "вопросов. Выберите вариант ответа. После выбора ответа программа автоматически "
-              "перейдёт к новому вопросу. Для досрочного окончания нажмите \"Тест окончен\". В "
-              "диалоговом окне сохранения результата введите свою Фамилию Имя Класс");
+    EXPECT_EQ(
+        prompts.shown()[0].text,
+        "Для начала тестирования нажмите кнопку \"Регистрация\". Введите Фамилию Имя Отчество "
+        "Класс. Следуйте подсказкам. Затем выберите тест для решения. В каждом тесте по 25 "
+        "вопросов. Выберите вариант ответа. После выбора ответа программа автоматически "
+        "перейдёт к новому вопросу. Для досрочного окончания нажмите \"Тест окончен\". В "
+        "диалоговом окне сохранения результата введите свою Фамилию Имя Класс");
     EXPECT_EQ(prompts.shown()[1].text, exam::aboutText());
     EXPECT_NE(exam::aboutText().find(" класса  "), std::string::npos);
     EXPECT_EQ(exam::aboutText().rfind("Автор программы ", 0), 0u);
@@ -372,9 +376,9 @@ TEST_F(WindowsTest, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
 }
 
 class FinishTest : public WindowsTest {
-protected:
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("ege-finish-" + std::to_string(::getpid()));
+  protected:
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ege-finish-" + std::to_string(::getpid()));
     void SetUp() override { std::filesystem::create_directories(folder); }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
@@ -415,7 +419,8 @@ TEST_F(FinishTest, AnEarlyFinishWritesTheReportAndRemovesEveryOption) {
     EXPECT_FALSE(form1.isShowing("Panel1"));
     EXPECT_FALSE(form1.isShowing("RadioGroup1"));
     EXPECT_TRUE(form1.visibleRadioButtons().empty());
-    EXPECT_EQ(contents(folder / "Иванов Иван 11"), report::buildReport(program.state, program.Form4));
+    EXPECT_EQ(contents(folder / "Иванов Иван 11"),
+              report::buildReport(program.state, program.Form4));
     EXPECT_EQ(program.Form4.chosen(11), "");
 
     form1.pressDigit(1);
@@ -457,7 +462,8 @@ TEST_F(FinishTest, AfterTheLastAnswerTheReportHoldsTheWholeTestAndEditedFields) 
     form4.control("Edit3").setText("7");
     finishInto(folder / "report.doc");
     const std::string bytes = contents(folder / "report.doc");
-    EXPECT_NE(bytes.find(" \xea\xeb\xe0\xf1\xf1\xe0 \xe2\xfb\xef\xee\xeb\xed\xe8\xeb 100%"), std::string::npos);
+    EXPECT_NE(bytes.find(" \xea\xeb\xe0\xf1\xf1\xe0 \xe2\xfb\xef\xee\xeb\xed\xe8\xeb 100%"),
+              std::string::npos);
     EXPECT_NE(bytes.find("|         7         |          3         |\r\n"), std::string::npos);
     EXPECT_EQ(form1.control("Edit2").text(), "100");
 }

@@ -16,15 +16,16 @@ namespace {
 
 // Dialogs answered the way a student would for the pictures: a registration, confirmed; no file.
 class StudentPrompts : public platform::Prompts {
-public:
+  public:
     void inform(const std::string&) override {}
     void warn(const std::string&) override {}
     bool askYesNo(const std::string&) override { return true; }
     std::string inputText(const std::string&, const std::string& prompt,
                           const std::string&) override {
-        return prompt == "Введите Фамилию" ? "Иванова" : prompt == "Введите Имя" ? "Мария"
-               : prompt == "Введите Отчество"                                   ? "Петровна"
-                                                                                : "11А";
+        return prompt == "Введите Фамилию"    ? "Иванова"
+               : prompt == "Введите Имя"      ? "Мария"
+               : prompt == "Введите Отчество" ? "Петровна"
+                                              : "11А";
     }
     std::optional<std::string> chooseSaveFile(platform::SaveDialog&) override { return {}; }
     void showError(const std::string&) override {}
@@ -60,12 +61,15 @@ int main(int argc, char** argv) {
     const std::set<int> shown = {1, 7, 9};
     for (int question = 1; question <= exam::QuestionCount; ++question) {
         if (everyQuestion || shown.count(question) != 0) {
-            shoot(form1.form(), out.filePath(QString("question-%1.png").arg(question, 2, 10, QChar('0'))));
+            shoot(form1.form(),
+                  out.filePath(QString("question-%1.png").arg(question, 2, 10, QChar('0'))));
         }
         // Mostly right, a few wrong: the result and the details window then show both.
         const int option = question % 6 == 0 ? exam::correctOption(question) % 4 + 1
                                              : exam::correctOption(question);
-        form1.form().control("RadioButton" + std::to_string(4 * (question - 1) + option)).setChecked(true);
+        form1.form()
+            .control("RadioButton" + std::to_string(4 * (question - 1) + option))
+            .setChecked(true);
         form1.RadioButtonClick(question, option);
     }
     shoot(form1.form(), out.filePath("result.png"));
