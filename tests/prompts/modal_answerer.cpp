@@ -19,6 +19,10 @@ void closeUnanswered(QWidget& dialog) {
     }
 }
 
+QWidget& focused(QWidget& dialog) {
+    return dialog.focusWidget() != nullptr ? *dialog.focusWidget() : dialog;
+}
+
 }  // namespace
 
 ModalAnswerer::ModalAnswerer(std::vector<DialogAnswer> answers, std::chrono::milliseconds timeout)
@@ -75,8 +79,16 @@ void clickButton(QWidget& dialog, const QString& text) {
 }
 
 void pressKey(QWidget& dialog, int key, Qt::KeyboardModifiers modifiers) {
-    QWidget* target = dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog;
-    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    QTest::keyClick(&focused(dialog), static_cast<Qt::Key>(key), modifiers);
+}
+
+void typeText(QWidget& dialog, const QString& text) {
+    // QTest::keyClicks takes Latin-1 only; a letter's key code is its capital's code point.
+    for (const QChar character : text) {
+        QTest::sendKeyEvent(QTest::Click, &focused(dialog),
+                            static_cast<Qt::Key>(character.toUpper().unicode()), QString(character),
+                            Qt::NoModifier);
+    }
 }
 
 }  // namespace testsupport

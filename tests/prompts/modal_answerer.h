@@ -16,9 +16,10 @@ using DialogAnswer = std::function<void(QWidget& dialog)>;
 /// Answers the modal dialogs that appear while it lives, one answer each, in order, from inside the
 /// dialogs' own event loops; arm it before the call that opens them. A dialog its answer leaves
 /// open, a dialog beyond the answers, or no dialog within the timeout fails the test and is closed,
-/// so a test never hangs on a modal.
+/// so a test never hangs on a modal. One answerer at a time: a second would see the first's dialogs
+/// as unexpected.
 class ModalAnswerer {
-public:
+  public:
     explicit ModalAnswerer(std::vector<DialogAnswer> answers,
                            std::chrono::milliseconds timeout = std::chrono::seconds(5));
     ModalAnswerer(const ModalAnswerer&) = delete;
@@ -29,7 +30,7 @@ public:
     /// How many dialogs have been answered.
     std::size_t answered() const { return next_; }
 
-private:
+  private:
     void poll();
 
     std::vector<DialogAnswer> answers_;
@@ -44,5 +45,8 @@ void clickButton(QWidget& dialog, const QString& text);
 
 /// Sends one key press to the widget of the dialog that has the keyboard focus.
 void pressKey(QWidget& dialog, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+/// Types text, Cyrillic included, key by key into the widget of the dialog that has the focus.
+void typeText(QWidget& dialog, const QString& text);
 
 }  // namespace testsupport

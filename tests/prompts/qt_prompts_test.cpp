@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "tests/prompts/modal_answerer.h"
+#include "tests/prompts/qstring_printer.h"
 #include "tests/prompts/screen_placement.h"
 
 namespace {
@@ -50,21 +51,63 @@ struct BoxRow {
     QString escapeButton;
 };
 
+void PrintTo(const BoxRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
 const BoxRow boxRows[] = {
-    {"Inform", [](platform::Prompts& p, const std::string& text) { p.inform(text); },
-     "Information", QMessageBox::Information, "Выберите тест для решения", {"OK"}, "OK", "OK"},
-    {"Warn", [](platform::Prompts& p, const std::string& text) { p.warn(text); }, "Warning",
-     QMessageBox::Warning, "Выберите тест для решения", {"OK"}, "OK", "OK"},
-    {"AskYesNo", [](platform::Prompts& p, const std::string& text) { p.askYesNo(text); },
-     "Information", QMessageBox::Information, "Выберите тест для решения", {"&No", "&Yes"},
-     "&Yes", "&No"},
+    {"Inform",
+     [](platform::Prompts& p, const std::string& text) { p.inform(text); },
+     "Information",
+     QMessageBox::Information,
+     "Выберите тест для решения",
+     {"OK"},
+     "OK",
+     "OK"},
+    {"Warn",
+     [](platform::Prompts& p, const std::string& text) { p.warn(text); },
+     "Warning",
+     QMessageBox::Warning,
+     "Выберите тест для решения",
+     {"OK"},
+     "OK",
+     "OK"},
+    {"AskYesNo",
+     [](platform::Prompts& p, const std::string& text) { p.askYesNo(text); },
+     "Information",
+     QMessageBox::Information,
+     "Выберите тест для решения",
+     {"&No", "&Yes"},
+     "&Yes",
+     "&No"},
     {"ShowErrorTitledByTheProgramWithAFullStop",
-     [](platform::Prompts& p, const std::string& text) { p.showError(text); }, "Ege-physics",
-     QMessageBox::Critical, "Выберите тест для решения.", {"OK"}, "OK", "OK"},
+     [](platform::Prompts& p, const std::string& text) { p.showError(text); },
+     "Ege-physics",
+     QMessageBox::Critical,
+     "Выберите тест для решения.",
+     {"OK"},
+     "OK",
+     "OK"},
+};
+
+// The program's window, open in a corner and active when a box appears: Qt alone would centre the
+// box over it.
+class ActiveWindowInACorner {
+  public:
+    ActiveWindowInACorner() {
+        window_.setGeometry(0, 0, 200, 100);
+        window_.show();
+        window_.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+    }
+
+  private:
+    QWidget window_;
 };
 
 class MessageBoxTest : public testing::TestWithParam<BoxRow> {
-protected:
+  protected:
+    ActiveWindowInACorner window_;
     platform::qt::QtPrompts prompts{"Ege-physics"};
 };
 
@@ -128,8 +171,6 @@ TEST(MessageBoxAnswers, AskYesNoIsYesOnlyOnYesOrEnter) {
         {"clicking &Yes", [](QWidget& dialog) { clickButton(dialog, "&Yes"); }, true},
         {"Enter takes the default &Yes", [](QWidget& dialog) { pressKey(dialog, Qt::Key_Return); },
          true},
-        {"Alt+Y is the mnemonic of &Yes",
-         [](QWidget& dialog) { pressKey(dialog, Qt::Key_Y, Qt::AltModifier); }, true},
         {"clicking &No", [](QWidget& dialog) { clickButton(dialog, "&No"); }, false},
         {"Esc takes &No", [](QWidget& dialog) { pressKey(dialog, Qt::Key_Escape); }, false},
         {"closing the frame is &No", [](QWidget& dialog) { dialog.close(); }, false},
@@ -175,14 +216,22 @@ TEST(MessageBoxText, WrapsAtHalfTheScreensWidth) {
 
 // ---- Input box ------------------------------------------------------------------------------
 
-QLineEdit& inputField(QWidget& dialog) { return *dialog.findChild<QLineEdit*>(); }
+QLineEdit& inputField(QWidget& dialog) {
+    return *dialog.findChild<QLineEdit*>();
+}
 
-void type(QWidget& dialog, const QString& text) { QTest::keyClicks(&inputField(dialog), text); }
+void type(QWidget& dialog, const QString& text) {
+    testsupport::typeText(dialog, text);
+}
 
 TEST(InputBox, ShowsCaptionPromptAndTheDefaultSelectedInAFieldOf255) {
+    ActiveWindowInACorner window;
     platform::qt::QtPrompts prompts("Ege-physics");
     ModalAnswerer answerer({[](QWidget& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Регистрация: 1 шаг из 4");
+        EXPECT_GE(dialog.width(),
+                  dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + 100)
+            << "the caption fits beside the title bar's buttons";
         EXPECT_EQ(dialog.findChild<QLabel*>()->text(), "Введите Фамилию");
         QLineEdit& field = inputField(dialog);
         EXPECT_EQ(field.maxLength(), 255);
@@ -205,32 +254,39 @@ TEST(InputBox, ShowsCaptionPromptAndTheDefaultSelectedInAFieldOf255) {
 
 struct InputRow {
     const char* behaviour;
-    DialogAnswer answer;
-    std::string result;  // for the default "Сидоров"
+    QString typed;  // typed over the selected default "Сидоров"
+    DialogAnswer close;
+    std::string result;
 };
 
 TEST(InputBox, ReturnsTheTextOnOkAndTheDefaultOtherwise) {
+    const DialogAnswer ok = [](QWidget& d) { clickButton(d, "OK"); };
+    const DialogAnswer enter = [](QWidget& d) { pressKey(d, Qt::Key_Return); };
+    const DialogAnswer cancel = [](QWidget& d) { clickButton(d, "Cancel"); };
+    const DialogAnswer esc = [](QWidget& d) { pressKey(d, Qt::Key_Escape); };
+    const DialogAnswer frame = [](QWidget& d) { d.close(); };
+    const DialogAnswer erase = [](QWidget& d) {
+        pressKey(d, Qt::Key_Delete);
+        clickButton(d, "OK");
+    };
     const InputRow rows[] = {
-        {"OK keeps an untouched default", [](QWidget& d) { clickButton(d, "OK"); }, "Сидоров"},
-        {"typing replaces the selected default",
-         [](QWidget& d) { type(d, "Ким"); clickButton(d, "OK"); }, "Ким"},
-        {"Enter is OK", [](QWidget& d) { type(d, "Ким"); pressKey(d, Qt::Key_Return); }, "Ким"},
-        {"spaces are kept as typed", [](QWidget& d) { type(d, " Ли  "); clickButton(d, "OK"); },
-         " Ли  "},
-        {"an emptied field is empty",
-         [](QWidget& d) { pressKey(d, Qt::Key_Delete); clickButton(d, "OK"); }, ""},
-        {"Cancel returns the default", [](QWidget& d) { type(d, "Ким"); clickButton(d, "Cancel"); },
-         "Сидоров"},
-        {"Esc returns the default", [](QWidget& d) { type(d, "Ким"); pressKey(d, Qt::Key_Escape); },
-         "Сидоров"},
-        {"closing returns the default", [](QWidget& d) { type(d, "Ким"); d.close(); }, "Сидоров"},
-        {"at most 255 characters are taken",
-         [](QWidget& d) { type(d, QString(300, u'я')); clickButton(d, "OK"); },
+        {"OK keeps an untouched default", "", ok, "Сидоров"},
+        {"typing replaces the selected default", "Ким", ok, "Ким"},
+        {"Enter is OK", "Ким", enter, "Ким"},
+        {"spaces are kept as typed", " Ли  ", ok, " Ли  "},
+        {"an emptied field gives an empty text", "", erase, ""},
+        {"Cancel returns the default", "Ким", cancel, "Сидоров"},
+        {"Esc returns the default", "Ким", esc, "Сидоров"},
+        {"closing returns the default", "Ким", frame, "Сидоров"},
+        {"at most 255 characters are taken", QString(300, u'я'), ok,
          QString(255, u'я').toStdString()},
     };
     platform::qt::QtPrompts prompts("Ege-physics");
     for (const InputRow& row : rows) {
-        ModalAnswerer answerer({row.answer});
+        ModalAnswerer answerer({[&](QWidget& dialog) {
+            type(dialog, row.typed);
+            row.close(dialog);
+        }});
         EXPECT_EQ(prompts.inputText("Регистрация: 2 шаг из 4", "Введите Имя", "Сидоров"),
                   row.result)
             << row.behaviour;

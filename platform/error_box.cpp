@@ -1,0 +1,81 @@
+#include "platform/error_box.h"
+
+#include <filesystem>
+
+namespace platform {
+namespace {
+
+// Case mapping of the letters a file name of this program can hold: Latin and Cyrillic.
+char32_t toLower(char32_t c) {
+    if ((c >= U'A' && c <= U'Z') || (c >= U'А' && c <= U'Я')) {
+        return c + 0x20;
+    }
+    if (c >= U'Ѐ' && c <= U'Џ') {
+        return c + 0x50;
+    }
+    return c;
+}
+
+char32_t toUpper(char32_t c) {
+    if ((c >= U'a' && c <= U'z') || (c >= U'а' && c <= U'я')) {
+        return c - 0x20;
+    }
+    if (c >= U'ѐ' && c <= U'џ') {
+        return c - 0x50;
+    }
+    return c;
+}
+
+// Length of the UTF-8 sequence that starts with `lead`; a stray byte counts as one character.
+std::size_t sequenceLength(unsigned char lead) {
+    if (lead >= 0xF0) {
+        return 4;
+    }
+    if (lead >= 0xE0) {
+        return 3;
+    }
+    return lead >= 0xC0 ? 2 : 1;
+}
+
+// Maps one character if it is a two-byte sequence or ASCII, the only forms the mapped letters take.
+void appendMapped(std::string& out, std::string_view character, char32_t (*map)(char32_t)) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(character[i]); };
+    if (character.size() == 1) {
+        out += static_cast<char>(map(byte(0)));
+        return;
+    }
+    if (character.size() != 2 || (byte(1) & 0xC0) != 0x80) {
+        out += character;
+        return;
+    }
+    const char32_t mapped = map(((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu));
+    out += static_cast<char>(0xC0 | (mapped >> 6));
+    out += static_cast<char>(0x80 | (mapped & 0x3F));
+}
+
+}  // namespace
+
+std::string applicationTitle(std::string_view executablePath) {
+    const std::u8string stem =
+        std::filesystem::path(std::u8string(executablePath.begin(), executablePath.end()))
+            .stem()
+            .u8string();
+    const std::string name(stem.begin(), stem.end());
+    std::string title;
+    for (std::size_t i = 0; i < name.size();) {
+        const std::size_t length =
+            std::min(sequenceLength(static_cast<unsigned char>(name[i])), name.size() - i);
+        appendMapped(title, std::string_view(name).substr(i, length), i == 0 ? toUpper : toLower);
+        i += length;
+    }
+    return title;
+}
+
+std::string errorBoxText(std::string text) {
+    if (!text.ends_with('.')) {
+        text += '.';
+    }
+    return text;
+}
+
+}  // namespace platform
