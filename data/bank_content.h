@@ -1,0 +1,25 @@
+#pragma once
+
+// The bank's content as the build renders it from the teacher's source (bank_content.cpp in the
+// build tree); only bank.cpp reads it.
+
+#include <array>
+#include <string_view>
+
+#include "testing/answer_key.h"
+
+namespace bank::content {
+
+/// Bytes of one embedded file; both null when there is none.
+struct Blob {
+    const unsigned char* begin = nullptr;
+    const unsigned char* end = nullptr;
+};
+
+extern const std::array<Blob, exam::QuestionCount> questionBitmaps;
+extern const std::array<Blob, exam::QuestionCount> figureBitmaps;
+extern const Blob titleJpeg;
+extern const std::array<std::string_view, exam::QuestionCount> questionTexts;
+extern const std::array<std::string_view, exam::QuestionCount> optionsTexts;
+
+}  // namespace bank::content

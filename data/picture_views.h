@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/design.h"
+
+namespace bank {
+
+/// The height of the question area that holds the picture views; views are clipped to it.
+inline constexpr int QuestionAreaHeight = 329;
+
+/// The place of question k's picture view inside the question area (test window's Panel1).
+constexpr platform::Rect questionViewPlace(int question) {
+    switch (question) {
+        case 3:
+            return {0, -8, 681, 337};
+        case 7:
+            return {0, 0, 681, 169};
+        case 9:
+            return {0, 0, 681, 313};
+        default:
+            return {0, 0, 681, 329};
+    }
+}
+
+/// The place of question k's figure view (Imagedp8, Imagedp9); empty for a question without one.
+constexpr platform::Rect figureViewPlace(int question) {
+    switch (question) {
+        case 7:
+            return {176, 168, 681, 161};
+        case 9:
+            return {0, 168, 681, 161};
+        default:
+            return {};
+    }
+}
+
+/// Whether question k's view scales its picture to the view even when smaller (only Image1 does).
+constexpr bool stretchesPicture(int question) {
+    return question == 1;
+}
+
+}  // namespace bank

@@ -1,0 +1,28 @@
+#include "platform/picture_fit.h"
+
+namespace platform {
+
+PictureSize fitPicture(PictureSize picture, PictureSize view, bool stretch) {
+    if (picture.w <= 0 || picture.h <= 0) {
+        return {};
+    }
+    if (!stretch && picture.w <= view.w && picture.h <= view.h) {
+        return picture;
+    }
+    const double ratio = static_cast<double>(picture.w) / picture.h;
+    // The longer side is fitted first; the other follows from the ratio and is capped by the view.
+    if (picture.w > picture.h) {
+        const int h = static_cast<int>(view.w / ratio);
+        if (h <= view.h) {
+            return {view.w, h};
+        }
+        return {static_cast<int>(ratio * view.h), view.h};
+    }
+    const int w = static_cast<int>(ratio * view.h);
+    if (w <= view.w) {
+        return {w, view.h};
+    }
+    return {view.w, static_cast<int>(view.w / ratio)};
+}
+
+}  // namespace platform

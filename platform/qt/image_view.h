@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "platform/design.h"
+
+namespace platform::qt {
+
+/// An image view: draws its picture from the top-left corner, shrunk to fit with its aspect ratio
+/// kept (or always scaled, with stretch on) by whole pixels without smoothing. A bitmap is made
+/// ready to draw when the view is created, with its bottom-left pixel's exact colour see-through
+/// when the picture is transparent; a JPEG is decoded the first time it is drawn, then kept.
+/// Data that cannot be decoded leaves the view empty.
+class ImageView : public QWidget {
+  public:
+    /// `size` is the view's size in the design: the bitmap is scaled for it at once, so showing
+    /// the view later decodes nothing.
+    ImageView(const Picture& picture, QSize size, QWidget* parent);
+
+    /// The picture as drawn (scaled, with the see-through colour as alpha 0); null while a JPEG
+    /// is not drawn yet or when the data could not be decoded.
+    const QImage& shownPicture() const { return shown_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void prepare();
+
+    Picture picture_;
+    QImage shown_;
+    QSize preparedFor_;
+    bool decoded_ = false;  ///< The picture's data has been read for `preparedFor_`.
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,156 @@
+// The shipped question bank: 25 questions that agree with the answer key, figures only where the
+// question table has a view for them, and pictures of the form the image views expect.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "bitmap_header.h"
+#include "data/bank.h"
+#include "data/question_table.h"
+#include "tools/bank/question_source.h"
+
+namespace {
+
+using namespace bank::source;
+
+std::vector<Question> shippedQuestions() {
+    std::ifstream in(EGE_BANK_SOURCE, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return parseQuestions(text);
+}
+
+TEST(ShippedSource, HoldsTwentyFiveQuestionsWhoseCorrectOptionsAreTheKey) {
+    const std::vector<Question> questions = shippedQuestions();
+    ASSERT_EQ(questions.size(), 25u);
+    for (int k = 1; k <= 25; ++k) {
+        EXPECT_EQ(questions[k - 1].number, k);
+        EXPECT_EQ(questions[k - 1].answer, exam::correctOption(k)) << "question " << k;
+        EXPECT_FALSE(questions[k - 1].solution.empty()) << "question " << k;
+    }
+    EXPECT_NO_THROW(checkBank(questions));
+}
+
+TEST(ShippedSource, HasFiguresOnQuestionsSevenAndNineOnly) {
+    const std::vector<Question> questions = shippedQuestions();
+    for (const Question& question : questions) {
+        EXPECT_EQ(question.figure.has_value(), question.number == 7 || question.number == 9)
+            << "question " << question.number;
+    }
+    EXPECT_EQ(questions[8].figure->graphs.size(), 4u);  // graphs 1 to 4 are question 9's options
+}
+
+TEST(EmbeddedBank, FiguresBelongToQuestionsSevenAndNineOnly) {
+    for (int k = 1; k <= 25; ++k) {
+        EXPECT_EQ(bank::figureBitmap(k).empty(), bank::figureViewName(k).empty()) << k;
+    }
+    EXPECT_TRUE(bank::questionBitmap(0).empty());
+    EXPECT_TRUE(bank::questionBitmap(26).empty());
+    EXPECT_TRUE(bank::figureBitmap(26).empty());
+}
+
+// Every embedded picture with its name in the question table.
+std::map<std::string, std::span<const unsigned char>> embeddedPictures() {
+    std::map<std::string, std::span<const unsigned char>> pictures;
+    for (int k = 1; k <= 25; ++k) {
+        pictures["Image" + std::to_string(k)] = bank::questionBitmap(k);
+        if (!bank::figureViewName(k).empty()) {
+            pictures[bank::figureViewName(k)] = bank::figureBitmap(k);
+        }
+    }
+    return pictures;
+}
+
+TEST(EmbeddedBank, PicturesAreUncompressed24BitBottomUpBitmapsWithinTheSizeRange) {
+    std::size_t total = 0;
+    for (const auto& [name, bytes] : embeddedPictures()) {
+        SCOPED_TRACE(name);
+        const BitmapHeader header = readBitmapHeader(bytes);
+        EXPECT_TRUE(header.signature);
+        EXPECT_EQ(header.fileSize, bytes.size());
+        EXPECT_EQ(header.bitsPerPixel, 24);
+        EXPECT_EQ(header.compression, 0u);
+        EXPECT_EQ(header.paletteColours, 0u);
+        EXPECT_EQ(header.pixelOffset, 54u);  // headers only: no palette
+        EXPECT_GT(header.height, 0);         // bottom-up
+        EXPECT_GE(header.width, 1115);
+        EXPECT_LE(header.width, 1316);
+        EXPECT_GE(header.height, 227);
+        EXPECT_LE(header.height, 1212);
+        const std::size_t rowBytes = (header.width * 3 + 3) / 4 * 4;
+        EXPECT_EQ(bytes.size(), 54 + rowBytes * header.height);
+        total += bytes.size();
+    }
+    EXPECT_GT(total, 40'000'000u);
+    EXPECT_LT(total, 50'000'000u);
+}
+
+TEST(EmbeddedBank, NamedPicturesHaveTheirExactSizes) {
+    const std::map<std::string, std::pair<int, int>> sizes = {
+        {"Image1", {1315, 271}},   {"Image5", {1239, 959}},   {"Image7", {1217, 452}},
+        {"Image9", {1204, 336}},   {"Image11", {1316, 1212}}, {"Imagedp8", {1115, 587}},
+        {"Imagedp9", {1305, 676}},
+    };
+    const auto pictures = embeddedPictures();
+    for (const auto& [name, size] : sizes) {
+        const BitmapHeader header = readBitmapHeader(pictures.at(name));
+        EXPECT_EQ(std::make_pair(header.width, header.height), size) << name;
+    }
+}
+
+TEST(EmbeddedBank, PicturesAreBlackPrintOnPureWhiteWithAWhiteBottomLeftPixel) {
+    for (const auto& [name, bytes] : embeddedPictures()) {
+        SCOPED_TRACE(name);
+        // Rows are bottom-up, so the first pixel stored is the bottom-left one.
+        EXPECT_EQ(bytes[54], 0xFF);
+        EXPECT_EQ(bytes[55], 0xFF);
+        EXPECT_EQ(bytes[56], 0xFF);
+        const BitmapHeader header = readBitmapHeader(bytes);
+        const std::size_t rowBytes = (header.width * 3 + 3) / 4 * 4;
+        std::size_t black = 0;
+        std::size_t other = 0;
+        for (int row = 0; row < header.height; ++row) {
+            const unsigned char* pixel = bytes.data() + 54 + rowBytes * row;
+            for (int x = 0; x < header.width * 3; ++x) {
+                black += pixel[x] == 0x00;
+                other += pixel[x] != 0x00 && pixel[x] != 0xFF;
+            }
+        }
+        EXPECT_EQ(other, 0u);
+        EXPECT_GT(black, 0u);
+    }
+}
+
+TEST(EmbeddedBank, TextsForScreenReadersComeFromTheSameSource) {
+    const std::vector<Question> questions = shippedQuestions();
+    for (int k = 1; k <= 25; ++k) {
+        SCOPED_TRACE(k);
+        const std::string_view text = bank::questionText(k);
+        EXPECT_TRUE(text.starts_with(std::to_string(k) + ". "));
+        EXPECT_EQ(text.find('^'), std::string_view::npos);  // raised text is in Unicode
+        const std::string_view options = bank::optionsText(k);
+        for (int option = 1; option <= 4; ++option) {
+            EXPECT_NE(options.find(std::to_string(option) + ") "), std::string_view::npos);
+        }
+    }
+    EXPECT_EQ(bank::optionsText(9), "1) 1\n2) 2\n3) 3\n4) 4");
+    EXPECT_NE(bank::questionText(18).find("3·10⁸ м/с"), std::string_view::npos);
+    EXPECT_TRUE(bank::questionText(0).empty());
+}
+
+TEST(EmbeddedBank, TitlePictureIsAJfifFileWithAnExifBlock) {
+    const std::span<const unsigned char> jpeg = bank::titleJpeg();
+    ASSERT_GT(jpeg.size(), 150'000u);
+    EXPECT_LT(jpeg.size(), 260'000u);
+    EXPECT_EQ(jpeg[0], 0xFF);
+    EXPECT_EQ(jpeg[1], 0xD8);  // start of image
+    EXPECT_EQ(jpeg[3], 0xE0);  // APP0
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(jpeg.data()) + 6, 4), "JFIF");
+    const std::size_t app1 = 4 + (jpeg[4] << 8 | jpeg[5]);
+    EXPECT_EQ(jpeg[app1 + 1], 0xE1);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(jpeg.data()) + app1 + 4, 4), "Exif");
+}
+
+}  // namespace

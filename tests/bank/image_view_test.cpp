@@ -1,0 +1,130 @@
+// The image view over real Qt widgets: what shows through a transparent picture, how a picture
+// is shrunk and placed, and the title picture drawn opaque or, when damaged, not at all.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPalette>
+
+#include "data/bank.h"
+#include "platform/qt/image_view.h"
+#include "tools/bank/bmp_writer.h"
+
+namespace {
+
+using platform::Picture;
+using platform::PictureFormat;
+using platform::qt::ImageView;
+
+const QColor Beneath(0x20, 0x80, 0x40);  // what lies under the view
+
+// A parent of a known colour with one view on it, drawn as the screen would show it.
+QImage drawnOver(const Picture& picture, QSize viewSize, QSize parentSize) {
+    QWidget parent;
+    parent.resize(parentSize);
+    QPalette palette = parent.palette();
+    palette.setColor(QPalette::Window, Beneath);
+    parent.setPalette(palette);
+    parent.setAutoFillBackground(true);
+    new ImageView(picture, viewSize, &parent);
+    return parent.grab().toImage();
+}
+
+// A bitmap file of the given top-down RGB pixels.
+std::vector<unsigned char> bitmap(int width, int height, const std::vector<QRgb>& pixels) {
+    std::vector<unsigned char> rgb;
+    for (const QRgb pixel : pixels) {
+        rgb.insert(rgb.end(), {static_cast<unsigned char>(qRed(pixel)),
+                               static_cast<unsigned char>(qGreen(pixel)),
+                               static_cast<unsigned char>(qBlue(pixel))});
+    }
+    return bank::source::encodeBmp(width, height, rgb, static_cast<std::size_t>(width) * 3);
+}
+
+TEST(ImageView, ExactlyTheBottomLeftColourShowsWhatLiesBeneathAndANearShadeDoesNot) {
+    const QRgb key = qRgb(255, 255, 255);
+    const QRgb nearKey = qRgb(254, 255, 255);
+    const QRgb ink = qRgb(0, 0, 0);
+    const std::vector<unsigned char> bytes = bitmap(3, 2,
+                                                    {ink, nearKey, key,  //
+                                                     key, ink, nearKey});
+    const QImage screen =
+        drawnOver({PictureFormat::Bitmap, bytes, false, true}, {10, 10}, {12, 12});
+    EXPECT_EQ(screen.pixelColor(0, 0), QColor(ink));
+    EXPECT_EQ(screen.pixelColor(1, 0), QColor(nearKey));
+    EXPECT_EQ(screen.pixelColor(2, 0), Beneath);
+    EXPECT_EQ(screen.pixelColor(0, 1), Beneath);
+    EXPECT_EQ(screen.pixelColor(2, 1), QColor(nearKey));
+    EXPECT_EQ(screen.pixelColor(5, 5), Beneath);  // the view beyond its picture
+}
+
+TEST(ImageView, AnOpaqueBitmapHidesWhatLiesBeneath) {
+    const QRgb white = qRgb(255, 255, 255);
+    const std::vector<unsigned char> bytes = bitmap(2, 1, {white, white});
+    const QImage screen = drawnOver({PictureFormat::Bitmap, bytes, false, false}, {4, 4}, {4, 4});
+    EXPECT_EQ(screen.pixelColor(0, 0), QColor(white));
+}
+
+TEST(ImageView, ShrinksByDroppingWholeRowsAndColumnsFromTheTopLeftCorner) {
+    // 8 × 4 columns of distinct colours into a 4 × 4 view: shown 4 × 2, every other column and
+    // row kept unblended.
+    std::vector<QRgb> pixels;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            pixels.push_back(qRgb(x * 30, y * 60, 7));
+        }
+    }
+    const std::vector<unsigned char> bytes = bitmap(8, 4, pixels);
+    const QImage screen = drawnOver({PictureFormat::Bitmap, bytes, false, false}, {4, 4}, {4, 4});
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(screen.pixelColor(x, y), QColor(qRgb((2 * x + 1) * 30, (2 * y + 1) * 60, 7)))
+                << x << "," << y;
+        }
+    }
+    EXPECT_EQ(screen.pixelColor(0, 2), Beneath);
+}
+
+TEST(ImageView, IsReadyToDrawWhenCreatedEvenWhileHidden) {
+    QWidget parent;
+    auto* view = new ImageView({PictureFormat::Bitmap, bank::questionBitmap(11), false, true},
+                               {681, 329}, &parent);
+    view->hide();
+    EXPECT_EQ(view->shownPicture().size(), QSize(357, 329));
+}
+
+TEST(ImageView, StretchEnlargesASmallerPictureToTheView) {
+    const std::vector<unsigned char> bytes = bitmap(2, 1, {qRgb(0, 0, 0), qRgb(0, 0, 255)});
+    QWidget parent;
+    const ImageView view({PictureFormat::Bitmap, bytes, true, true}, {10, 10}, &parent);
+    EXPECT_EQ(view.shownPicture().size(), QSize(10, 5));
+}
+
+TEST(ImageView, DrawsTheTitlePictureOpaqueAtItsNaturalSizeOnceDrawn) {
+    const Picture title{PictureFormat::Jpeg, bank::titleJpeg(), false, false};
+    QWidget parent;
+    const ImageView view(title, {657, 609}, &parent);
+    EXPECT_TRUE(view.shownPicture().isNull());  // decoded only when first drawn
+    const QImage screen = drawnOver(title, {657, 609}, {660, 612});
+    EXPECT_NE(screen.pixelColor(648, 608), Beneath);
+    EXPECT_EQ(screen.pixelColor(649, 100), Beneath);
+    EXPECT_EQ(screen.pixelColor(100, 609), Beneath);
+}
+
+TEST(ImageView, LeavesTheViewEmptyWhenTheTitlePictureIsTruncated) {
+    const std::span<const unsigned char> title = bank::titleJpeg();
+    const QImage screen = drawnOver(
+        {PictureFormat::Jpeg, title.first(title.size() / 2), false, false}, {657, 609}, {657, 609});
+    EXPECT_EQ(screen.pixelColor(300, 100), Beneath);
+    EXPECT_EQ(screen.pixelColor(10, 600), Beneath);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) {
+        return RUN_ALL_TESTS();  // listing the tests needs no display
+    }
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

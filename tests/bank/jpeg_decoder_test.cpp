@@ -1,0 +1,62 @@
+// Decoding the title picture with libjpeg, and damaged data that must not end the program.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../report/row_name.h"
+#include "data/bank.h"
+#include "platform/jpeg_decoder.h"
+
+namespace {
+
+TEST(JpegDecoder, DecodesTheWholeProgressiveTitlePictureTo24BitColour) {
+    const platform::DecodedJpeg picture = platform::decodeJpeg(bank::titleJpeg());
+    ASSERT_TRUE(picture.ok()) << picture.error;
+    EXPECT_EQ(picture.width, 649);
+    EXPECT_EQ(picture.height, 609);
+    EXPECT_EQ(picture.components, 3);
+    EXPECT_TRUE(picture.progressive);
+    EXPECT_EQ(picture.rgb.size(), 649u * 609u * 3u);
+}
+
+struct DamageRow {
+    std::string name;
+    std::vector<unsigned char> bytes;
+
+    friend void PrintTo(const DamageRow& row, std::ostream* out) { *out << row.name; }
+};
+
+std::vector<unsigned char> titleCut(std::size_t keep) {
+    const std::span<const unsigned char> title = bank::titleJpeg();
+    return {title.begin(), title.begin() + static_cast<std::ptrdiff_t>(keep)};
+}
+
+std::vector<unsigned char> titleWithNoise() {
+    std::vector<unsigned char> bytes = titleCut(bank::titleJpeg().size());
+    for (std::size_t i = bytes.size() / 2; i < bytes.size() / 2 + 64; ++i) {
+        bytes[i] = 0xFF;  // a run of marker bytes inside the scans' data
+    }
+    return bytes;
+}
+
+class DamagedJpeg : public testing::TestWithParam<DamageRow> {};
+
+TEST_P(DamagedJpeg, GivesAnEmptyPictureWithTheErrorAndTheProgramGoesOn) {
+    const platform::DecodedJpeg picture = platform::decodeJpeg(GetParam().bytes);
+    EXPECT_FALSE(picture.ok());
+    EXPECT_EQ(picture.width, 0);
+    EXPECT_EQ(picture.height, 0);
+    EXPECT_TRUE(picture.rgb.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Title, DamagedJpeg,
+                         testing::Values(DamageRow{"TruncatedInTheMiddleOfItsScans",
+                                                   titleCut(bank::titleJpeg().size() / 2)},
+                                         DamageRow{"TruncatedInItsHeaders", titleCut(300)},
+                                         DamageRow{"OnlyTheStartOfImageMarker", titleCut(2)},
+                                         DamageRow{"CorruptScanData", titleWithNoise()},
+                                         DamageRow{"NotAJpegAtAll", {'B', 'M', 0, 0, 1, 2, 3, 4}},
+                                         DamageRow{"NoData", {}}),
+                         RowName());
+
+}  // namespace

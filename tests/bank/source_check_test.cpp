@@ -1,0 +1,130 @@
+// The build's check of the teacher's source: every fault stops the build with a message that
+// names the question (or the line) to fix.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "../report/row_name.h"
+#include "tools/bank/question_source.h"
+
+namespace {
+
+using namespace bank::source;
+
+constexpr const char* Figure =
+    "Рисунок: 1115 × 587\n"
+    "  график 1)\n"
+    "  ось x: x, м; от 0 до 4; метки 1 2 3\n"
+    "  ось y: y, см; от −4 до 4\n"
+    "  кривая: y = 3·sin(π·x); x от 0 до 4\n";
+
+// A complete, correct source of 25 questions; `edit` may change question k's lines.
+std::string source(const std::function<std::string(int k, std::string lines)>& edit) {
+    std::string text = "# комментарий\n";
+    for (int k = 1; k <= 25; ++k) {
+        std::string lines = "Вопрос " + std::to_string(k) + "\nКартинка: 1200 × 400\n" +
+                            "Текст: Условие\nпродолжение.\n1) a\n2) b\n3) c\n4) d\n" +
+                            "Ответ: " + std::to_string(exam::correctOption(k)) + "\n" +
+                            (k == 7 || k == 9 ? Figure : "") + "Решение: решение\n";
+        text += edit ? edit(k, lines) : lines;
+    }
+    return text;
+}
+
+std::string replaced(std::string lines, const std::string& from, const std::string& to) {
+    lines.replace(lines.find(from), from.size(), to);
+    return lines;
+}
+
+struct FaultRow {
+    std::string name;
+    std::function<std::string(int, std::string)> edit;
+    std::string message;  // a part of the message the teacher sees
+
+    friend void PrintTo(const FaultRow& row, std::ostream* out) { *out << row.name; }
+};
+
+class SourceFault : public testing::TestWithParam<FaultRow> {};
+
+TEST_P(SourceFault, StopsWithAMessageNamingWhatToFix) {
+    const FaultRow& row = GetParam();
+    try {
+        checkBank(parseQuestions(source(row.edit)));
+        FAIL() << "accepted";
+    } catch (const SourceError& error) {
+        EXPECT_NE(std::string(error.what()).find(row.message), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bank, SourceFault,
+    testing::Values(
+        FaultRow{"AnswerDisagreeingWithTheKeyNamesTheQuestion",
+                 [](int k, std::string lines) {
+                     return k == 12 ? replaced(lines, "Ответ: 4", "Ответ: 3") : lines;
+                 },
+                 "Вопрос 12: верный ответ в файле — 3, а в ключе программы — 4"},
+        FaultRow{"FigureOnAQuestionWithoutAFigureView",
+                 [](int k, std::string lines) {
+                     return k == 8 ? replaced(lines, "Решение:", std::string(Figure) + "Решение:")
+                                   : lines;
+                 },
+                 "Вопрос 8: рисунок бывает только у вопросов 7 и 9"},
+        FaultRow{
+            "QuestionNineWithoutItsGraphs",
+            [](int k, std::string lines) { return k == 9 ? replaced(lines, Figure, "") : lines; },
+            "Вопрос 9: нужен рисунок"},
+        FaultRow{"PictureNarrowerThanAnyPictureOfTheTest",
+                 [](int k, std::string lines) {
+                     return k == 3 ? replaced(lines, "1200 × 400", "1000 × 400") : lines;
+                 },
+                 "Вопрос 3: картинка 1000 × 400 вне допустимого"},
+        FaultRow{"MissingOption",
+                 [](int k, std::string lines) {
+                     return k == 20 ? replaced(lines, "3) c\n", "") : lines;
+                 },
+                 "Вопрос 20: нет варианта ответа 3)"},
+        FaultRow{"QuestionsOutOfOrder",
+                 [](int k, std::string lines) {
+                     return k == 5 ? replaced(lines, "Вопрос 5", "Вопрос 6") : lines;
+                 },
+                 "Вопрос 6: вопросы идут по порядку, здесь ожидался вопрос 5"},
+        FaultRow{"MissingQuestion",
+                 [](int k, std::string lines) { return k == 25 ? std::string() : lines; },
+                 "в тесте должно быть 25 вопросов, а в файле 24"},
+        FaultRow{"FormulaWithAnUnknownWordNamesItsLine",
+                 [](int k, std::string lines) {
+                     return k == 7 ? replaced(lines, "3·sin(π·x)", "3·sinus(π·x)") : lines;
+                 },
+                 "непонятно, что такое «sinus»"},
+        FaultRow{"StrayLineNamesItsLine",
+                 [](int k, std::string lines) {
+                     return k == 1 ? replaced(lines, "Ответ: 4\n", "Ответ: 4\nлишнее\n") : lines;
+                 },
+                 "строка 11: непонятная строка «лишнее»"}),
+    RowName());
+
+TEST(Source, ReadsEveryFieldOfAQuestion) {
+    const std::vector<Question> questions = parseQuestions(source({}));
+    ASSERT_EQ(questions.size(), 25u);
+    const Question& seventh = questions[6];
+    EXPECT_EQ(seventh.picture, (platform::PictureSize{1200, 400}));
+    EXPECT_EQ(seventh.text, "Условие продолжение.");
+    EXPECT_EQ(seventh.options[3], "d");
+    EXPECT_EQ(seventh.answer, 3);
+    EXPECT_EQ(seventh.solution, "решение");
+    ASSERT_TRUE(seventh.figure);
+    EXPECT_EQ(seventh.figure->size, (platform::PictureSize{1115, 587}));
+    ASSERT_EQ(seventh.figure->graphs.size(), 1u);
+    const Graph& graph = seventh.figure->graphs[0];
+    EXPECT_EQ(graph.caption, "1)");
+    EXPECT_EQ(graph.horizontal.label, "x, м");
+    EXPECT_EQ(graph.horizontal.ticks, (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(graph.vertical.from, -4);
+    ASSERT_EQ(graph.curves.size(), 1u);
+    EXPECT_NEAR(graph.curves[0].function(0.5), 3, 1e-12);
+    EXPECT_NO_THROW(checkBank(questions));
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+#include "tools/bank/figure_render.h"
+
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "tools/bank/placement.h"
+#include "tools/bank/print.h"
+
+namespace bank::source {
+namespace {
+
+// Sizes in screen pixels.
+constexpr double LabelPx = 16;
+constexpr double AxisPx = 1.4;
+constexpr double CurvePx = 2.2;
+constexpr double GridPx = 1.2;
+constexpr double ArrowPx = 7;
+constexpr double TickPx = 4;
+
+// Graphs read best a little wider than high: the number of columns that brings the cells of
+// an area `aspect` times wider than high closest to that shape.
+int gridColumns(int count, double aspect) {
+    constexpr double Preferred = 1.5;
+    int best = 1;
+    double bestMiss = 1e9;
+    for (int columns = 1; columns <= count; ++columns) {
+        if (count % columns != 0) {  // no empty cells
+            continue;
+        }
+        const int rows = count / columns;
+        const double miss = std::abs(std::log(aspect * rows / columns / Preferred));
+        if (miss < bestMiss) {
+            best = columns;
+            bestMiss = miss;
+        }
+    }
+    return best;
+}
+
+QString numberText(double value) {
+    QString text = QString::number(value, 'g', 6).replace('.', ',');
+    return value < 0 ? text.replace('-', u'\u2212') : text;
+}
+
+class GraphPainter {
+  public:
+    GraphPainter(QPainter& painter, double unit) : painter_(painter), unit_(unit) {
+        font_ = QFont(QStringLiteral("Liberation Sans"));
+        font_.setPixelSize(static_cast<int>(std::lround(LabelPx * unit)));
+        font_.setHintingPreference(QFont::PreferNoHinting);
+    }
+
+    // Draws `graph` inside `cell` (source pixels).
+    void draw(const Graph& graph, const QRectF& cell) {
+        const QFontMetricsF metrics(font_);
+        const double label = metrics.height();
+        const double tickLabels = widestTick(graph.vertical, metrics);
+        // Room for the caption and the vertical axis's numbers on the left, the arrow's name at
+        // the top, the horizontal axis's numbers below.
+        const double captionWidth =
+            graph.caption.empty()
+                ? 0
+                : metrics.horizontalAdvance(QString::fromStdString(graph.caption)) + 0.4 * label;
+        plot_ = QRectF(cell.left() + captionWidth + tickLabels + 0.6 * label,
+                       cell.top() + 1.3 * label, 0, 0);
+        plot_.setRight(cell.right() - 1.2 * label);
+        plot_.setBottom(cell.bottom() - 1.1 * label);
+        horizontal_ = &graph.horizontal;
+        vertical_ = &graph.vertical;
+
+        drawGrid();
+        drawAxes();
+        for (const Curve& curve : graph.curves) {
+            drawCurve(curve);
+        }
+        if (!graph.caption.empty()) {
+            text(QString::fromStdString(graph.caption),
+                 QPointF(cell.left(), cell.top() + metrics.ascent()), Qt::AlignLeft);
+        }
+    }
+
+  private:
+    double widestTick(const Axis& axis, const QFontMetricsF& metrics) const {
+        double widest = metrics.horizontalAdvance(QStringLiteral("0"));
+        for (double tick : axis.ticks) {
+            widest = std::max(widest, metrics.horizontalAdvance(numberText(tick)));
+        }
+        return widest;
+    }
+
+    QPointF at(double h, double v) const {
+        const double x = plot_.left() + (h - horizontal_->from) /
+                                            (horizontal_->to - horizontal_->from) * plot_.width();
+        const double y = plot_.bottom() -
+                         (v - vertical_->from) / (vertical_->to - vertical_->from) * plot_.height();
+        return {x, y};
+    }
+
+    // Where the axes cross: at zero when zero is in range, else at the range's start.
+    double crossing(const Axis& axis) const {
+        return axis.from <= 0 && axis.to >= 0 ? 0 : axis.from;
+    }
+
+    QPen pen(double screenPx) const {
+        QPen pen(Qt::black, strokeWidth(screenPx, 1 / unit_));
+        pen.setCapStyle(Qt::FlatCap);
+        return pen;
+    }
+
+    void drawGrid() {
+        QPen dashed = pen(GridPx);
+        dashed.setDashPattern({3, 3});
+        painter_.setPen(dashed);
+        for (double h : steps(*horizontal_)) {
+            painter_.drawLine(at(h, vertical_->from), at(h, vertical_->to));
+        }
+        for (double v : steps(*vertical_)) {
+            painter_.drawLine(at(horizontal_->from, v), at(horizontal_->to, v));
+        }
+    }
+
+    // The grid's positions within the axis's range, zero excluded (the other axis lies there).
+    static std::vector<double> steps(const Axis& axis) {
+        std::vector<double> positions;
+        if (axis.grid <= 0) {
+            return positions;
+        }
+        for (double i = std::ceil(axis.from / axis.grid); i * axis.grid <= axis.to + 1e-9; ++i) {
+            if (i != 0) {
+                positions.push_back(i * axis.grid);
+            }
+        }
+        return positions;
+    }
+
+    void drawAxes() {
+        painter_.setPen(pen(AxisPx));
+        const double h0 = crossing(*horizontal_);
+        const double v0 = crossing(*vertical_);
+        const double arrow = ArrowPx * unit_;
+        const double tick = TickPx * unit_;
+        const QFontMetricsF metrics(font_);
+
+        // Horizontal axis with its arrow, name and numbers.
+        const QPointF hEnd(plot_.right() + 1.2 * arrow, at(0, v0).y());
+        painter_.drawLine(QPointF(at(horizontal_->from, v0).x(), hEnd.y()), hEnd);
+        arrowHead(hEnd, QPointF(-arrow, 0));
+        text(QString::fromStdString(horizontal_->label),
+             QPointF(hEnd.x(), hEnd.y() + metrics.height()), Qt::AlignRight);
+        for (double h : horizontal_->ticks) {
+            const QPointF p = at(h, v0);
+            painter_.drawLine(p - QPointF(0, tick), p + QPointF(0, tick));
+            text(numberText(h), QPointF(p.x(), p.y() + metrics.height()), Qt::AlignHCenter);
+        }
+
+        // Vertical axis with its arrow, name and numbers.
+        const QPointF vEnd(at(h0, 0).x(), plot_.top() - 1.2 * arrow);
+        painter_.drawLine(QPointF(vEnd.x(), at(h0, vertical_->from).y()), vEnd);
+        arrowHead(vEnd, QPointF(0, arrow));
+        text(QString::fromStdString(vertical_->label),
+             QPointF(vEnd.x() + 0.5 * metrics.height(), vEnd.y() + 0.7 * metrics.height()),
+             Qt::AlignLeft);
+        for (double v : vertical_->ticks) {
+            const QPointF p = at(h0, v);
+            painter_.drawLine(p - QPointF(tick, 0), p + QPointF(tick, 0));
+            text(numberText(v), QPointF(p.x() - 1.5 * tick, p.y() + 0.35 * metrics.height()),
+                 Qt::AlignRight);
+        }
+        // The origin's 0, below and to the left of the crossing.
+        if (h0 == 0 && v0 == 0) {
+            const QPointF origin = at(0, 0);
+            text(QStringLiteral("0"),
+                 QPointF(origin.x() - 1.5 * tick, origin.y() + metrics.height()), Qt::AlignRight);
+        }
+    }
+
+    void arrowHead(const QPointF& tip, const QPointF& back) {
+        const QPointF side(back.y() * 0.4, -back.x() * 0.4);
+        QPainterPath head;
+        head.moveTo(tip);
+        head.lineTo(tip + back + side);
+        head.lineTo(tip + back - side);
+        head.closeSubpath();
+        painter_.fillPath(head, Qt::black);
+    }
+
+    void drawCurve(const Curve& curve) {
+        QPen line = pen(CurvePx);
+        line.setCapStyle(Qt::RoundCap);
+        line.setJoinStyle(Qt::RoundJoin);
+        painter_.setPen(line);
+        constexpr int Steps = 600;
+        QPainterPath path;
+        for (int i = 0; i <= Steps; ++i) {
+            const double h = curve.from + (curve.to - curve.from) * i / Steps;
+            const QPointF p = at(h, curve.function(h));
+            i == 0 ? path.moveTo(p) : path.lineTo(p);
+        }
+        painter_.drawPath(path);
+    }
+
+    // Text with its baseline at `anchor.y()`, aligned on `anchor.x()`.
+    void text(const QString& content, const QPointF& anchor, Qt::Alignment alignment) {
+        const double width = QFontMetricsF(font_).horizontalAdvance(content);
+        double x = anchor.x();
+        if (alignment & Qt::AlignRight) {
+            x -= width;
+        } else if (alignment & Qt::AlignHCenter) {
+            x -= width / 2;
+        }
+        QPainterPath path;
+        path.addText(QPointF(x, anchor.y()), font_, content);
+        // A white halo keeps a number readable where a curve or grid line passes under it.
+        const double halo = 4 * TextPenPx * unit_ + strokeWidth(2 * CurvePx, 1 / unit_);
+        painter_.strokePath(path,
+                            QPen(Qt::white, halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter_.fillPath(path, Qt::black);
+        painter_.strokePath(path, QPen(Qt::black, TextPenPx * unit_));
+    }
+
+    QPainter& painter_;
+    double unit_;
+    QFont font_;
+    QRectF plot_;
+    const Axis* horizontal_ = nullptr;
+    const Axis* vertical_ = nullptr;
+};
+
+}  // namespace
+
+QImage renderFigure(const Question& question) {
+    const Figure& figure = *question.figure;
+    const Placement placement = figurePlacement(question);
+    const double unit = 1 / placement.scale;
+    QImage page = blankPage(figure.size.w, figure.size.h);
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::Antialiasing);
+    GraphPainter graphs(painter, unit);
+    const double margin = MarginPx * unit / 2;
+    const QRectF area(margin, margin, figure.size.w - 2 * margin, figure.size.h - 2 * margin);
+    const int count = static_cast<int>(figure.graphs.size());
+    const int columns = gridColumns(count, area.width() / area.height());
+    const int rows = (count + columns - 1) / columns;
+    const QSizeF cell(area.width() / columns, area.height() / rows);
+    for (int i = 0; i < count; ++i) {
+        const QPointF corner(area.left() + (i % columns) * cell.width(),
+                             area.top() + (i / columns) * cell.height());
+        graphs.draw(figure.graphs[i], QRectF(corner, cell));
+    }
+    painter.end();
+    toBlackAndWhite(page);
+    return page;
+}
+
+}  // namespace bank::source

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/bank/question_source.h"
+
+namespace bank::source {
+
+/// The files of the rendered bank, by absolute path; a question without a figure has none.
+struct RenderedFiles {
+    std::vector<std::string> questionBitmaps;
+    std::vector<std::string> figureBitmaps;  ///< Empty string: no figure.
+    std::string titleJpeg;
+};
+
+/// The C++ source that embeds the rendered files into the program with the assembler's .incbin
+/// and holds each question's text and options as a screen reader gets them.
+std::string generatedSource(const std::vector<Question>& questions, const RenderedFiles& files);
+
+/// Question k's text as printed, with its number, for a screen reader.
+std::string accessibleQuestion(const Question& question);
+
+/// Question k's options as printed, one a line.
+std::string accessibleOptions(const Question& question);
+
+}  // namespace bank::source

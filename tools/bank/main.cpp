@@ -1,0 +1,165 @@
+// ege-bank-render: renders the question bank's source into the pictures the program embeds.
+//
+//   ege-bank-render SOURCE CREDIT OUTDIR
+//
+// SOURCE is the teacher's text file of test 1, CREDIT a file of two lines (the author's name and
+// the year for the title picture). Writes OUTDIR/q01.bmp … q25.bmp, the figures q07_figure.bmp
+// and q09_figure.bmp, title.jpg, bank_content.cpp (the embedding) and pictures.txt (a review
+// of every picture's size, scale and type size).
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "tools/bank/bmp_writer.h"
+#include "tools/bank/figure_render.h"
+#include "tools/bank/generated_source.h"
+#include "tools/bank/jpeg_writer.h"
+#include "tools/bank/page_render.h"
+#include "tools/bank/placement.h"
+#include "tools/bank/question_source.h"
+#include "tools/bank/title_picture.h"
+
+namespace {
+
+using namespace bank::source;
+
+// The title picture's target size: a richly detailed photograph-like JPEG of about 200 KB.
+constexpr std::size_t TitleBytes = 210 * 1024;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const std::string& path, std::span<const unsigned char> bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
+std::vector<unsigned char> bmpOf(const QImage& page) {
+    const QImage rgb = page.convertToFormat(QImage::Format_RGB888);
+    return encodeBmp(rgb.width(), rgb.height(),
+                     {rgb.constBits(), static_cast<std::size_t>(rgb.sizeInBytes())},
+                     static_cast<std::size_t>(rgb.bytesPerLine()));
+}
+
+std::string sizeText(platform::PictureSize size) {
+    return std::to_string(size.w) + " x " + std::to_string(size.h);
+}
+
+std::vector<unsigned char> titleJpeg(const QString& author, const QString& year) {
+    const QImage picture = drawTitlePicture(author, year).convertToFormat(QImage::Format_RGB888);
+    const std::vector<unsigned char> exif =
+        exifBlock({"Подготовка к ЕГЭ по физике. Часть А.", author.toStdString(), "ege-bank-render",
+                   "© " + author.toStdString() + ", " + year.toStdString()});
+    const std::span<const unsigned char> pixels(picture.constBits(),
+                                                static_cast<std::size_t>(picture.sizeInBytes()));
+    // The best quality that stays within the size.
+    for (int quality = 98;; --quality) {
+        std::vector<unsigned char> jpeg =
+            encodeProgressiveJpeg(picture.width(), picture.height(), pixels,
+                                  static_cast<std::size_t>(picture.bytesPerLine()), quality, exif);
+        if (jpeg.size() <= TitleBytes || quality <= 50) {
+            return jpeg;
+        }
+    }
+}
+
+int render(const std::string& sourcePath, const std::string& creditPath, const std::string& out) {
+    if (out.find_first_of("\"\\") != std::string::npos) {
+        throw std::runtime_error("the output folder's path may not contain \" or \\");
+    }
+    std::vector<Question> questions;
+    try {
+        questions = parseQuestions(readFile(sourcePath));
+        checkBank(questions);
+    } catch (const SourceError& error) {
+        std::fprintf(stderr, "%s: %s\n", sourcePath.c_str(), error.what());
+        return 1;
+    }
+
+    RenderedFiles files;
+    std::ostringstream review;
+    std::size_t bitmapBytes = 0;
+    int bitmaps = 0;
+    const auto save = [&](const QImage& page, const std::string& name) {
+        const std::vector<unsigned char> bmp = bmpOf(page);
+        writeFile(out + "/" + name, bmp);
+        bitmapBytes += bmp.size();
+        ++bitmaps;
+        return out + "/" + name;
+    };
+    for (const Question& question : questions) {
+        PageReport page;
+        QImage picture;
+        try {
+            picture = renderQuestion(question, page);
+        } catch (const SourceError& error) {
+            std::fprintf(stderr, "%s: %s\n", sourcePath.c_str(), error.what());
+            return 1;
+        }
+        char name[32];
+        std::snprintf(name, sizeof name, "q%02d", question.number);
+        files.questionBitmaps.push_back(save(picture, std::string(name) + ".bmp"));
+        const Placement placement = questionPlacement(question);
+        review << name << ": " << sizeText(question.picture) << ", scale " << placement.scale
+               << ", text " << page.fontPx << " px, options in " << page.optionColumns
+               << " column(s), print ends at " << page.usedPx << " of " << page.limitPx
+               << " screen px\n";
+        files.figureBitmaps.emplace_back();
+        if (question.figure) {
+            files.figureBitmaps.back() =
+                save(renderFigure(question), std::string(name) + "_figure.bmp");
+            review << name << " figure: " << sizeText(question.figure->size) << ", scale "
+                   << figurePlacement(question).scale << "\n";
+        }
+    }
+
+    const std::string credit = readFile(creditPath);
+    const std::size_t lineEnd = credit.find('\n');
+    const QString author = QString::fromStdString(credit.substr(0, lineEnd)).trimmed();
+    const QString year = QString::fromStdString(credit.substr(lineEnd + 1)).trimmed();
+    const std::vector<unsigned char> jpeg = titleJpeg(author, year);
+    files.titleJpeg = out + "/title.jpg";
+    writeFile(files.titleJpeg, jpeg);
+
+    review << "bitmaps: " << bitmapBytes << " bytes; title.jpg: " << jpeg.size() << " bytes\n";
+    const std::string reviewText = review.str();
+    writeFile(out + "/pictures.txt",
+              {reinterpret_cast<const unsigned char*>(reviewText.data()), reviewText.size()});
+    const std::string source = generatedSource(questions, files);
+    writeFile(out + "/bank_content.cpp",
+              {reinterpret_cast<const unsigned char*>(source.data()), source.size()});
+    std::printf("question bank: %d bitmaps, %.1f MB; title picture %zu KB\n", bitmaps,
+                static_cast<double>(bitmapBytes) / 1e6, jpeg.size() / 1024);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s SOURCE CREDIT OUTDIR\n", argv[0]);
+        return 2;
+    }
+    // A build step: no display is needed to print the pictures.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    try {
+        return render(argv[1], argv[2], argv[3]);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "ege-bank-render: %s\n", error.what());
+        return 1;
+    }
+}

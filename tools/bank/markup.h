@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bank::source {
+
+/// How a piece of printed text sits on its line.
+enum class Script { Normal, Super, Sub };
+
+/// A piece of text in one style.
+struct Run {
+    std::string text;
+    Script script = Script::Normal;
+    bool bold = false;
+
+    friend bool operator==(const Run&, const Run&) = default;
+};
+
+/// Splits a teacher's text into runs: `^{...}` or `^c` raises, `_{...}` or `_c` lowers (c is one
+/// character); throws std::invalid_argument on an unclosed brace.
+std::vector<Run> parseMarkup(std::string_view text);
+
+/// The text as a screen reader gets it: raised and lowered digits and signs become Unicode
+/// superscripts and subscripts where they exist, other raised text follows a "^".
+std::string plainText(std::string_view text);
+
+}  // namespace bank::source

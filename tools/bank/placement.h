@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tools/bank/question_source.h"
+
+namespace bank::source {
+
+/// Where a picture lands on screen: the display rule's factor and the band of its rows, in
+/// screen pixels from the picture's top, that the student sees (the view may start above the
+/// question area, and a question's figure covers its text from the figure's band down).
+struct Placement {
+    double scale = 1;
+    double visibleTop = 0;
+    double visibleBottom = 0;
+    double visibleWidth = 0;
+};
+
+/// The placement of question k's picture in its view.
+Placement questionPlacement(const Question& question);
+
+/// The placement of question k's figure in its figure view.
+Placement figurePlacement(const Question& question);
+
+}  // namespace bank::source

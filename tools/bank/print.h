@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+
+namespace bank::source {
+
+/// Sizes of the printed page in screen pixels, as the student sees them after the display rule.
+inline constexpr double TextPx = 16;  // body text: comfortably above 14 px per line
+inline constexpr double LineSpacing = 1.3;
+inline constexpr double ScriptRatio = 0.72;  // raised and lowered text
+inline constexpr double MarginPx = 10;
+// Glyphs are thickened by this pen so that their thinnest strokes survive whole-pixel shrinking.
+inline constexpr double TextPenPx = 0.25;
+
+/// A white picture of the given size in source pixels with a painter set up to print on it.
+QImage blankPage(int width, int height);
+
+/// Turns the antialiased page into pure black print on pure white.
+void toBlackAndWhite(QImage& page);
+
+/// A pen width in source pixels for a stroke of `screenPx` on screen at `scale`: never thinner
+/// than the whole pixels one screen pixel drops, so no stroke breaks when shrunk.
+double strokeWidth(double screenPx, double scale);
+
+}  // namespace bank::source
