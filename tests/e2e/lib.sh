@@ -1,26 +1,34 @@
 # Gestures for driving ege-physics through its real window under Xvfb with xdotool.
-# Source it; set EGE (the executable) and PLACES (the output of design_places) first.
+# Source it; set EGE (the executable), PLACES (the output of design_places) and FILES (a folder
+# the run may write into) first: run_under_xvfb.sh does.
+#
+# Every gesture waits for the window it needs by its caption (polling, never a fixed sleep) and,
+# for a dialog, until it has closed again, so the next gesture meets the state it expects.
 
+shopt -s inherit_errexit  # a failed wait inside $(...) ends the script too
 export LANG=C.UTF-8 LC_ALL=C.UTF-8  # xdotool matches Cyrillic captions only in an installed locale
 APP_CAPTION='Подготовка к ЕГЭ по физике. Часть А.'
 DETAILS_CAPTION='Подробный результат решения теста №1'
+SAVE_CAPTION='Сохранить как...'
+WELCOME_SIZE=645x606
+TEST_SIZE=857x505  # the design's client area and the menu bar above it
+DETAILS_SIZE=800x845
 TIMEOUT_TENTHS=${TIMEOUT_TENTHS:-100}
+
+# A keyboard with Cyrillic letters on its second group: xdotool then types every character from a
+# key that is already there. For a character missing from the keyboard it rebinds a spare key for
+# a moment, and the program, reading the keyboard map later, loses or mistakes about one string in
+# eight.
+setxkbmap -layout us,ru
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-# The window id of a visible window whose caption matches and, if given, whose client size is WxH.
-find_window() {
-    local caption=$1 size=${2:-} id
-    for id in $(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null); do
-        if [ -z "$size" ] || [ "$(window_size "$id")" = "$size" ]; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 1
+# The ids of the visible windows of any program (a popup menu has no caption, only a class).
+visible_windows() {
+    xdotool search --onlyvisible --classname . 2>/dev/null
 }
 
 window_size() {
@@ -29,24 +37,57 @@ window_size() {
     echo "${WIDTH}x${HEIGHT}"
 }
 
-# Waits until a window with the caption (and size) is visible; prints its id.
-wait_window() {
-    local tenth id
+# The id of a visible window whose caption is exactly CAPTION (xdotool's own match ignores case
+# and reads regular expressions) and, if given, whose client size is WxH.
+find_window() {
+    local caption=$1 size=${2:-} id
+    for id in $(visible_windows); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$caption" ] || continue
+        if [ -z "$size" ] || [ "$(window_size "$id")" = "$size" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Polls CONDITION (a command) every 0.1 s until it holds; fails with MESSAGE after the bound.
+poll() {
+    local message=$1 tenth
+    shift
     for ((tenth = 0; tenth < TIMEOUT_TENTHS; tenth++)); do
-        id=$(find_window "$@") && { echo "$id"; return 0; }
+        "$@" && return 0
         sleep 0.1
     done
-    fail "no window '$1' ${2:-}"
+    fail "$message"
+}
+
+# Waits until a window with the caption (and size) is visible; prints its id.
+wait_window() {
+    local id
+    poll "no window '$1' ${2:-}" find_window "$@" >/dev/null
+    id=$(find_window "$@") || fail "window '$1' vanished"
+    echo "$id"
+}
+
+is_gone() {
+    ! find_window "$@" >/dev/null
 }
 
 # Waits until no window with the caption (and size) is visible.
 wait_gone() {
-    local tenth
-    for ((tenth = 0; tenth < TIMEOUT_TENTHS; tenth++)); do
-        find_window "$@" >/dev/null || return 0
-        sleep 0.1
-    done
-    fail "window '$1' ${2:-} is still there"
+    poll "window '$1' ${2:-} is still there" is_gone "$@"
+}
+
+is_closed() {
+    local ids
+    ids=$(visible_windows)
+    ! grep -qx "$1" <<<"$ids"
+}
+
+# Waits until the window with the id is no longer visible.
+wait_closed() {
+    poll "window $1 ($(xdotool getwindowname "$1" 2>/dev/null)) is still open" is_closed "$1"
 }
 
 # The place of a design item: "x y w h" in its window's coordinates.
@@ -64,45 +105,155 @@ click() {
     xdotool mousemove --window "$3" $((x + w / 2)) $((y + h / 2)) click 1
 }
 
-# Chooses a menu item: the top-level item first, then, if given, the entry of its submenu.
+# The id of an open popup menu: a window without a caption, known by its window type.
+find_menu() {
+    local id
+    for id in $(visible_windows); do
+        if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q POPUP_MENU; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Brings a window to the front, as a window manager does when the student clicks it; without one,
+# a window opened later stays above it.
+bring_to_front() {
+    xdotool windowraise "$1"
+}
+
+# Chooses a menu item: choose FORM ITEM WINDOW_ID [ENTRY]. With ENTRY, ITEM opens a submenu and
+# ENTRY is clicked in it once it is open.
 choose() {
-    local form=$1 window=$3
-    click "$form" "$2" "$window"
-    if [ -n "${4:-}" ]; then
-        sleep 0.2
-        click "$form" "$4" "$window"
+    local form=$1 item=$2 window=$3 entry=${4:-} menu
+    click "$form" "$item" "$window"
+    if [ -n "$entry" ]; then
+        poll "no menu opened by $item" find_menu >/dev/null
+        menu=$(find_menu)
+        click "$form" "$entry" "$window"
+        wait_closed "$menu"
     fi
 }
 
-# Types text into the focused box of a window and presses Return.
+# Types text into the focused box of a window (over whatever it holds) and presses Return. The
+# keys go through the X server's test extension, as from a keyboard: events sent straight to a
+# window mistype Cyrillic text.
 type_into() {
     xdotool windowfocus --sync "$1"
-    xdotool key --window "$1" ctrl+a
-    [ -z "$2" ] || xdotool type --window "$1" --delay 20 "$2"
-    xdotool key --window "$1" Return
+    xdotool key ctrl+a
+    [ -z "$2" ] || xdotool type --delay 20 "$2"
+    xdotool key Return
 }
 
 press() {
     xdotool windowfocus --sync "$1"
-    xdotool key --window "$1" "$2"
+    xdotool key "$2"
 }
 
-# Starts the program in the background; PROGRAM_PID is its process id.
+# Waits for a dialog by its caption, answers it with the text typed into its field, and waits
+# until it has closed.
+answer_dialog() {
+    local dialog
+    dialog=$(wait_window "$1")
+    type_into "$dialog" "$2"
+    wait_closed "$dialog"
+}
+
+# Waits for a message box by its caption, answers it with a key (Return: its default button),
+# and waits until it has closed.
+dismiss() {
+    local box
+    box=$(wait_window "$1")
+    press "$box" "${2:-Return}"
+    wait_closed "$box"
+}
+
+# Starts the program in the background; PROGRAM_PID is its process id. The program is ended when
+# the script ends, should a failing step leave it running.
 start_program() {
     "$EGE" &
     PROGRAM_PID=$!
+    trap 'kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
+}
+
+expect_running() {
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program has ended"
+}
+
+has_ended() {
+    ! kill -0 "$PROGRAM_PID" 2>/dev/null
 }
 
 # Waits for the program to end; fails unless it ends with status 0 in time.
 expect_exit_0() {
-    local tenth
-    for ((tenth = 0; tenth < TIMEOUT_TENTHS; tenth++)); do
-        if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
-            wait "$PROGRAM_PID" || fail "the program ended with status $?"
-            return 0
-        fi
-        sleep 0.1
+    local status=0
+    poll "the program did not end" has_ended
+    wait "$PROGRAM_PID" || status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+# The welcome window's "Далее " leads to the test window; prints the test window's id.
+open_test_window() {
+    local welcome test_window
+    welcome=$(wait_window "$APP_CAPTION" "$WELCOME_SIZE")
+    click Form2 Button1 "$welcome"
+    test_window=$(wait_window "$APP_CAPTION" "$TEST_SIZE")
+    wait_gone "$APP_CAPTION" "$WELCOME_SIZE"
+    echo "$test_window"
+}
+
+# "Регистрация" with the four entries, confirmed with "&Yes"; the warning that follows is closed.
+register() {
+    local window=$1 step
+    shift
+    choose Form1 N1 "$window"
+    for step in 1 2 3 4; do
+        answer_dialog "Регистрация: $step шаг из 4" "${!step}"
     done
-    kill "$PROGRAM_PID"
-    fail "the program did not end"
+    dismiss Information
+    dismiss Warning
+}
+
+# "Выбор теста" → "Тест 1".
+start_test_1() {
+    choose Form1 N2 "$1" N3
+}
+
+# Answers the questions from FIRST on in turn by clicking their option buttons, option j of
+# question k being RadioButton(4(k-1)+j): answer WINDOW FIRST OPTION...
+answer() {
+    local window=$1 question=$2 option
+    shift 2
+    for option in "$@"; do
+        click Form1 "RadioButton$((4 * (question - 1) + option))" "$window"
+        question=$((question + 1))
+    done
+}
+
+# "Тест окончен": the save dialog answered with a full path typed over the offered name.
+finish_test() {
+    click Form1 Button2 "$1"
+    answer_dialog "$SAVE_CAPTION" "$2"
+}
+
+# A Windows-1251 text as UTF-8, each CR shown as \r and each line's end marked with |.
+readable() {
+    iconv -f CP1251 -t UTF-8 "$1" | sed 's/\r$/\\r/; s/$/|/'
+}
+
+# Compares the report file's bytes with the expected report given as UTF-8 text with LF line ends
+# on standard input, which is turned into Windows-1251 with CR LF.
+expect_report() {
+    local file=$1 expected
+    expected=$(mktemp)
+    sed 's/$/\r/' | iconv -f UTF-8 -t CP1251 >"$expected"
+    [ -f "$file" ] || fail "no report $file"
+    [ "$(wc -l <"$expected")" -eq 31 ] || fail "the expected report is not 31 lines"
+    if ! cmp "$expected" "$file"; then
+        diff <(readable "$expected") <(readable "$file") >&2
+        rm -f "$expected"
+        fail "report $file differs"
+    fi
+    rm -f "$expected"
 }

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Runs one end-to-end script against the built program on a private X server.
+# Runs one end-to-end script against the built program on a private X server, with a fresh home
+# folder (Qt's file dialog keeps its history there) and a folder FILES for the reports it writes.
 # Usage: run_under_xvfb.sh EXECUTABLE DESIGN_PLACES SCRIPT
 set -euo pipefail
-export EGE=$1
-PLACES=$(mktemp)
-trap 'rm -f "$PLACES"' EXIT
+RUN_DIR=$(mktemp -d)
+trap 'rm -rf "$RUN_DIR"' EXIT
+mkdir -m 700 "$RUN_DIR/home" "$RUN_DIR/runtime" "$RUN_DIR/files"
+export EGE=$1 PLACES=$RUN_DIR/places FILES=$RUN_DIR/files
+export HOME=$RUN_DIR/home XDG_RUNTIME_DIR=$RUN_DIR/runtime
 "$2" >"$PLACES"
-export PLACES
-exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" "$3"
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" "$3"
