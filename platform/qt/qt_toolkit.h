@@ -6,6 +6,8 @@
 #include "platform/prompts.h"
 
 class QApplication;
+class QTemporaryDir;
+class QTranslator;
 
 namespace platform::qt {
 
@@ -29,6 +31,8 @@ class QtToolkit : public Toolkit {
 
   private:
     std::unique_ptr<QApplication> application_;
+    std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<QTemporaryDir> settingsFolder_;
     Prompts* prompts_ = nullptr;
     bool mainFormCreated_ = false;
     bool ended_ = false;
