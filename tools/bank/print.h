@@ -8,7 +8,7 @@ namespace bank::source {
 /// Sizes of the printed page in screen pixels, as the student sees them after the display rule.
 inline constexpr double TextPx = 16;  // body text: comfortably above 14 px per line
 inline constexpr double LineSpacing = 1.3;
-inline constexpr double ScriptRatio = 0.72;  // raised and lowered text
+inline constexpr double ScriptRatio = 0.8;  // raised and lowered text
 inline constexpr double MarginPx = 10;
 // Glyphs are thickened by this pen so that their thinnest strokes survive whole-pixel shrinking.
 inline constexpr double TextPenPx = 0.25;
