@@ -8,6 +8,7 @@
 // of every picture's size, scale and type size).
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -155,6 +156,11 @@ int main(int argc, char** argv) {
     }
     // A build step: no display is needed to print the pictures.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt wants a private runtime folder; a build machine may have none.
+    const QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    }
     QGuiApplication application(argc, argv);
     try {
         return render(argv[1], argv[2], argv[3]);
