@@ -1,7 +1,7 @@
 #include "platform/jpeg_decoder.h"
 
 #include <csetjmp>
-#include <cstdio>
+#include <cstdio>  // jpeglib.h uses FILE without including it
 
 #include <jpeglib.h>
 

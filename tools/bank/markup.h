@@ -13,7 +13,6 @@ enum class Script { Normal, Super, Sub };
 struct Run {
     std::string text;
     Script script = Script::Normal;
-    bool bold = false;
 
     friend bool operator==(const Run&, const Run&) = default;
 };

@@ -1,6 +1,7 @@
 #include "tools/bank/page_render.h"
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>

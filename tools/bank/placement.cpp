@@ -14,7 +14,6 @@ Placement place(platform::PictureSize picture, const platform::Rect& view, bool 
                                static_cast<double>(shown.h) / picture.h);
     placement.visibleTop = std::max(0, -view.y);
     placement.visibleBottom = std::min(shown.h, QuestionAreaHeight - view.y);
-    placement.visibleWidth = shown.w;
     return placement;
 }
 

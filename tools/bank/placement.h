@@ -11,7 +11,6 @@ struct Placement {
     double scale = 1;
     double visibleTop = 0;
     double visibleBottom = 0;
-    double visibleWidth = 0;
 };
 
 /// The placement of question k's picture in its view.

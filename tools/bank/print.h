@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPainter>
 
 namespace bank::source {
 
@@ -13,7 +12,7 @@ inline constexpr double MarginPx = 10;
 // Glyphs are thickened by this pen so that their thinnest strokes survive whole-pixel shrinking.
 inline constexpr double TextPenPx = 0.25;
 
-/// A white picture of the given size in source pixels with a painter set up to print on it.
+/// A white picture of the given size in source pixels to print on.
 QImage blankPage(int width, int height);
 
 /// Turns the antialiased page into pure black print on pure white.
