@@ -1,0 +1,70 @@
+#include "bench/first_paint.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace bench {
+namespace {
+
+long peakRssKb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long value = 0;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            status >> value;
+            return value;
+        }
+        status.ignore(1 << 10, '\n');
+    }
+    return -1;
+}
+
+double msSinceLaunch() {
+    const char* launch = std::getenv("BENCH_LAUNCH_US");
+    const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    return launch == nullptr ? -1.0 : static_cast<double>(now - std::atoll(launch)) / 1000.0;
+}
+
+// Watches every widget's events for the first paint of a widget in the window. The report is
+// queued: it runs once the event that painted has been handled to the end, so that the whole window
+// (its children too) is painted and handed to the display.
+class FirstPaint : public QObject {
+  public:
+    explicit FirstPaint(QWidget& window) : QObject(&window), window_(window) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget != nullptr && widget->window() == &window_) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, &FirstPaint::report, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    void report() {
+        std::printf("painted_ms=%.1f peak_rss_kb=%ld\n", msSinceLaunch(), peakRssKb());
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+
+    QWidget& window_;
+};
+
+}  // namespace
+
+void reportFirstPaint(QWidget& window) {
+    QCoreApplication::instance()->installEventFilter(new FirstPaint(window));
+}
+
+}  // namespace bench

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The program's benchmarks against a bare Qt Widgets program, in one run, printed as one table.
+# Usage: bench/run.sh BUILD_DIR   (make bench; BENCH_STARTS=N sets the number of starts, 20)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-build}" && pwd)
+starts=${BENCH_STARTS:-20}
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+echo "Start-up: $starts starts of each program, in turn, under Xvfb"
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
+    "$here/startup.sh" "$build/bench/bench_bare_window" "$build/bench/bench_startup" "$starts" \
+    >"$out/startup"
+echo "Memory: a whole run through the real window"
+"$here/../tests/e2e/run_under_xvfb.sh" "$build/app/ege-physics" "$build/tests/e2e/design_places" \
+    "$here/whole_run_memory.sh" >"$out/memory"
+echo "Windows: Google Benchmark on Qt's offscreen platform"
+"$build/bench/bench_windows" --benchmark_out="$out/windows.json" --benchmark_out_format=json
+
+# "NAME KEY VALUE" for the values of each benchmark in Google Benchmark's JSON output.
+benchmark_values() {
+    awk -F': ' '
+        { key = $1; gsub(/[" ]/, "", key); value = $2; gsub(/[",]/, "", value) }
+        key == "name" { name = value }
+        key ~ /^(real_time|median_ms|p90_ms|max_ms|paints_per_answer)$/ { print name, key, value }
+    ' "$1"
+}
+
+# The median of the field KEY over the starts of NAME.
+median_of() {
+    sed -n "s/^$1 .*$2=\([0-9.]*\).*/\1/p" "$out/startup" | sort -n |
+        awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+value_of() {
+    awk -v name="$1" -v key="$2" '$1 == name && $2 == key { print $3 }' "$out/values"
+}
+
+benchmark_values "$out/windows.json" >"$out/values"
+bare_ms=$(median_of bare painted_ms)
+program_ms=$(median_of program painted_ms)
+bare_kb=$(median_of bare peak_rss_kb)
+startup_kb=$(median_of program peak_rss_kb)
+run_kb=$(sed -n 's/^peak_rss_kb=//p' "$out/memory")
+
+echo
+echo "Machine: $(nproc) cores, $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1)," \
+    "Debian $(cat /etc/debian_version), Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6)," \
+    "load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+awk -v bare_ms="$bare_ms" -v program_ms="$program_ms" -v bare_kb="$bare_kb" \
+    -v startup_kb="$startup_kb" -v run_kb="$run_kb" -v starts="$starts" \
+    -v form1_ms="$(value_of BM_CreateForm1 real_time)" \
+    -v answer_median="$(value_of BM_Answer/manual_time median_ms)" \
+    -v answer_p90="$(value_of BM_Answer/manual_time p90_ms)" \
+    -v answer_max="$(value_of BM_Answer/manual_time max_ms)" \
+    -v build_us="$(value_of BM_BuildReport real_time)" \
+    -v write_us="$(value_of BM_WriteReport real_time)" '
+    function met(ok) { return ok ? "yes" : "**no**" }
+    BEGIN {
+        mb = 1024
+        print "| Measure | ege-physics | bare Qt program | ratio / difference | target | met |"
+        print "|---|---|---|---|---|---|"
+        printf "| Start-up to the welcome window painted (median of %d, Xvfb) | %.1f ms | %.1f ms | %.2f× | ≤ 1.5× | %s |\n",
+            starts, program_ms, bare_ms, program_ms / bare_ms, met(program_ms <= 1.5 * bare_ms)
+        printf "| Peak resident memory, whole run (details window included) | %.1f MB | %.1f MB | +%.1f MB | ≤ bare + 60 MB | %s |\n",
+            run_kb / mb, bare_kb / mb, (run_kb - bare_kb) / mb, met(run_kb - bare_kb <= 60 * mb)
+        printf "| Peak resident memory at the welcome window painted | %.1f MB | %.1f MB | +%.1f MB | | |\n",
+            startup_kb / mb, bare_kb / mb, (startup_kb - bare_kb) / mb
+        printf "| Creating Form1 with all pictures ready (mean, offscreen) | %.2f ms | | | | |\n", form1_ms
+        printf "| One answer, question k → k+1 with the repaint of the question area (median; p90; max) | %.2f ms; %.2f ms; %.2f ms | | | median < 2 ms | %s |\n",
+            answer_median, answer_p90, answer_max, met(answer_median < 2)
+        printf "| Building the report (mean) | %.1f µs | | | | |\n", build_us
+        printf "| Building and writing the report to a file (mean) | %.1f µs | | | | |\n", write_us
+    }'

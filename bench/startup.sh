@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Starts the bare Qt program and the program in turn, RUNS times each, on the current display;
+# prints "NAME painted_ms=T peak_rss_kb=R" for every start (see first_paint.h).
+# Usage: startup.sh BARE_PROGRAM PROGRAM RUNS
+set -euo pipefail
+bare=$1 program=$2 runs=$3
+
+# One start: the launch instant goes to the process, which reports its first paint and ends.
+start() {
+    local name=$1 executable=$2 line
+    line=$(BENCH_LAUNCH_US=${EPOCHREALTIME/./} "$executable" 2>/dev/null)
+    echo "$name $line"
+}
+
+for ((run = 0; run < runs; run++)); do
+    start bare "$bare"
+    start program "$program"
+done

@@ -1,0 +1,17 @@
+// The program as it starts (the same objects in the same order as ege-physics), reporting when
+// its welcome window has first been painted.
+#include "app/project1.h"
+#include "bench/first_paint.h"
+#include "platform/error_box.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_prompts.h"
+#include "platform/qt/qt_toolkit.h"
+
+int main(int argc, char** argv) {
+    platform::qt::QtToolkit toolkit(argc, argv);
+    platform::qt::QtPrompts prompts(platform::applicationTitle(argv[0]));
+    toolkit.setPrompts(prompts);
+    app::Program program(toolkit);
+    bench::reportFirstPaint(*dynamic_cast<platform::qt::QtForm&>(program.Form2.form()).window());
+    return toolkit.run();
+}

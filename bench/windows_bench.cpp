@@ -1,0 +1,181 @@
+// The program's costly moments over the real Qt widgets, without a display: creating the test
+// window with all its pictures, one answer with the repaint of the question area, and the report.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/project1.h"
+#include "data/question_table.h"
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_toolkit.h"
+#include "report/report.h"
+#include "testing/answer_key.h"
+
+namespace {
+
+// Dialogs that answer nothing: no measured step shows one.
+class SilentPrompts : public platform::Prompts {
+  public:
+    void inform(const std::string&) override {}
+    void warn(const std::string&) override {}
+    bool askYesNo(const std::string&) override { return false; }
+    std::string inputText(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+    std::optional<std::string> chooseSaveFile(platform::SaveDialog&) override { return {}; }
+    void showError(const std::string&) override {}
+};
+
+platform::qt::QtToolkit* toolkit = nullptr;
+
+QWidget* windowOf(platform::Form& form) {
+    return dynamic_cast<platform::qt::QtForm&>(form).window();
+}
+
+// Counts paint events of the picture views, to show that the repaint really draws the question.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->objectName().startsWith("Image")) {
+            ++paints;
+        }
+        return false;
+    }
+};
+
+// The test window shown with test 1 started, as the student sees it after "Тест 1".
+struct RunningTest {
+    RunningTest() : program(*toolkit) {
+        program.Form2.Button1Click();
+        program.Form1.N3Click();
+        // The display reports the shown window as exposed; only then does it paint.
+        QCoreApplication::processEvents();
+        window = windowOf(program.Form1.form());
+        client = window->findChild<QWidget*>("client");
+        area = window->findChild<QWidget*>("Panel1")->geometry().united(
+            window->findChild<QWidget*>("RadioGroup1")->geometry());
+        for (int question = 1; question <= exam::QuestionCount; ++question) {
+            for (const std::string& name : bank::questionRow(question).optionButtons) {
+                buttons.push_back(window->findChild<QRadioButton*>(QString::fromStdString(name)));
+            }
+        }
+    }
+
+    // Clicks option `option` of `question` and repaints the question area with its options.
+    void answer(int question, int option) {
+        buttons[static_cast<std::size_t>(4 * (question - 1) + option - 1)]->click();
+        client->repaint(area);
+    }
+
+    app::Program program;
+    QWidget* window = nullptr;
+    QWidget* client = nullptr;
+    QRect area;  ///< The question area and the frame of the options, in the client's coordinates.
+    std::vector<QRadioButton*> buttons;
+};
+
+double percentile(std::vector<double> samples, double share) {
+    std::sort(samples.begin(), samples.end());
+    return samples[static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1))];
+}
+
+void BM_CreateForm1(benchmark::State& state) {
+    exam::RunState run;
+    std::optional<ui::TForm1> form;
+    for (auto _ : state) {
+        form.emplace(*toolkit, run);
+        benchmark::DoNotOptimize(&*form);
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CreateForm1)->Unit(benchmark::kMillisecond);
+
+// Each iteration is one answer, from question k to k+1 (k = 1 to 24 in turn, a mix of right and
+// wrong options); the 25th answer and the restart of the test are not timed.
+void BM_Answer(benchmark::State& state) {
+    RunningTest test;
+    PaintCounter counter;
+    test.window->repaint();
+    int question = 1;
+    std::vector<double> samples;
+    for (auto _ : state) {
+        const int option = question % 3 == 0 ? 1 : exam::correctOption(question);
+        qApp->installEventFilter(&counter);
+        const auto start = std::chrono::steady_clock::now();
+        test.answer(question, option);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        qApp->removeEventFilter(&counter);
+        state.SetIterationTime(took.count());
+        samples.push_back(took.count() * 1e3);
+        if (++question == exam::QuestionCount) {
+            test.answer(question, 1);
+            test.program.Form1.N3Click();
+            question = 1;
+        }
+    }
+    state.counters["median_ms"] = percentile(samples, 0.5);
+    state.counters["p90_ms"] = percentile(samples, 0.9);
+    state.counters["max_ms"] = percentile(samples, 1.0);
+    state.counters["paints_per_answer"] =
+        static_cast<double>(counter.paints) / static_cast<double>(samples.size());
+}
+BENCHMARK(BM_Answer)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A completed test with a registered student, for the report.
+struct CompletedTest : RunningTest {
+    CompletedTest() {
+        program.state.Surname = "Ёлкина ";
+        program.state.FirstName = "Анна";
+        program.state.Patronymic = "Сергеевна";
+        program.state.SchoolClass = "10Б";
+        for (int question = 1; question <= exam::QuestionCount; ++question) {
+            answer(question, question % 4 + 1);
+        }
+    }
+};
+
+void BM_BuildReport(benchmark::State& state) {
+    CompletedTest test;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(report::buildReport(test.program.state, test.program.Form4));
+    }
+}
+BENCHMARK(BM_BuildReport)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteReport(benchmark::State& state) {
+    CompletedTest test;
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("Отчёт.doc").toStdString();
+    for (auto _ : state) {
+        report::writeReport(path, test.program.state, test.program.Form4);
+    }
+}
+BENCHMARK(BM_WriteReport)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    platform::qt::QtToolkit qt(argc, argv);
+    SilentPrompts prompts;
+    qt.setPrompts(prompts);
+    toolkit = &qt;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
