@@ -12,9 +12,10 @@ echo "Start-up: $starts starts of each program, in turn, under Xvfb"
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
     "$here/startup.sh" "$build/bench/bench_bare_window" "$build/bench/bench_startup" "$starts" \
     >"$out/startup"
-echo "Memory: a whole run through the real window"
-"$here/../tests/e2e/run_under_xvfb.sh" "$build/app/ege-physics" "$build/tests/e2e/design_places" \
-    "$here/whole_run_memory.sh" >"$out/memory"
+echo "Memory: the end-to-end whole run through the real window"
+BENCH_PROGRAM=$build/app/ege-physics BENCH_PEAK_RSS_FILE=$out/memory \
+    "$here/../tests/e2e/run_under_xvfb.sh" "$build/bench/bench_peak_rss" \
+    "$build/tests/e2e/design_places" "$here/../tests/e2e/whole_run_test.sh" >/dev/null
 echo "Windows: Google Benchmark on Qt's offscreen platform"
 "$build/bench/bench_windows" --benchmark_out="$out/windows.json" --benchmark_out_format=json
 

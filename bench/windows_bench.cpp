@@ -19,21 +19,9 @@
 #include "platform/qt/qt_toolkit.h"
 #include "report/report.h"
 #include "testing/answer_key.h"
+#include "tests/support/scripted_prompts.h"
 
 namespace {
-
-// Dialogs that answer nothing: no measured step shows one.
-class SilentPrompts : public platform::Prompts {
-  public:
-    void inform(const std::string&) override {}
-    void warn(const std::string&) override {}
-    bool askYesNo(const std::string&) override { return false; }
-    std::string inputText(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    std::optional<std::string> chooseSaveFile(platform::SaveDialog&) override { return {}; }
-    void showError(const std::string&) override {}
-};
 
 platform::qt::QtToolkit* toolkit = nullptr;
 
@@ -172,7 +160,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     platform::qt::QtToolkit qt(argc, argv);
-    SilentPrompts prompts;
+    testsupport::ScriptedPrompts prompts;  // no measured step shows a dialog: any would be reported
     qt.setPrompts(prompts);
     toolkit = &qt;
     benchmark::RunSpecifiedBenchmarks();
