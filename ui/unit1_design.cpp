@@ -1,4 +1,5 @@
 #include "data/bank.h"
+#include "data/picture_views.h"
 #include "data/question_table.h"
 #include "testing/answer_key.h"
 #include "ui/design_rows.h"
@@ -16,31 +17,28 @@ platform::Picture bitmap(std::span<const unsigned char> bytes, bool stretch = fa
     return {platform::PictureFormat::Bitmap, bytes, stretch, true};
 }
 
+// A question's picture carries its text as the view's accessible name and description.
 platform::ControlDesign questionView(int question) {
-    const auto text = bank::questionText(question);
-    const auto options = bank::optionsText(question);
-    platform::ControlDesign view{"Image" + std::to_string(question),
-                                 Image,
-                                 {0, 0, 681, 329},
-                                 "",
-                                 Regular11,
-                                 Hidden,
-                                 "Panel1",
-                                 bitmap(bank::questionBitmap(question), question == 1),
-                                 std::string(text),
-                                 std::string(options)};
-    if (question == 3) {
-        view.place = {0, -8, 681, 337};
-    } else if (question == 7) {
-        view.place.h = 169;
-    } else if (question == 9) {
-        view.place.h = 313;
-    }
-    return view;
+    return {"Image" + std::to_string(question),
+            Image,
+            bank::questionViewPlace(question),
+            "",
+            Regular11,
+            Hidden,
+            "Panel1",
+            bitmap(bank::questionBitmap(question), bank::stretchesPicture(question)),
+            std::string(bank::questionText(question)),
+            std::string(bank::optionsText(question))};
 }
 
-platform::ControlDesign figureView(int question, platform::Rect place) {
-    return {bank::figureViewName(question),      Image, place, "", Regular11, Hidden, "Panel1",
+platform::ControlDesign figureView(int question) {
+    return {bank::figureViewName(question),
+            Image,
+            bank::figureViewPlace(question),
+            "",
+            Regular11,
+            Hidden,
+            "Panel1",
             bitmap(bank::figureBitmap(question))};
 }
 
@@ -48,11 +46,8 @@ platform::ControlDesign figureView(int question, platform::Rect place) {
 void addQuestionViews(std::vector<platform::ControlDesign>& controls) {
     for (int question = 1; question <= exam::QuestionCount; ++question) {
         controls.push_back(questionView(question));
-        if (question == 7) {
-            controls.push_back(figureView(7, {176, 168, 681, 161}));
-        }
-        if (question == 9) {
-            controls.push_back(figureView(9, {0, 168, 681, 161}));
+        if (!bank::figureViewName(question).empty()) {
+            controls.push_back(figureView(question));
         }
     }
 }

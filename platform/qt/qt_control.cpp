@@ -8,6 +8,7 @@
 
 #include "platform/event_handler.h"
 #include "platform/qt/font.h"
+#include "platform/qt/image_view.h"
 #include "platform/qt/panel.h"
 #include "platform/qt/qt_toolkit.h"
 
@@ -42,7 +43,7 @@ QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
         case ControlKind::RadioButton:
             return new QRadioButton(caption, parent);
         case ControlKind::Image:
-            return new QWidget(parent);
+            return new ImageView(design.picture, QSize(design.place.w, design.place.h), parent);
     }
     return new QWidget(parent);
 }
