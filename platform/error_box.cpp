@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/utf8.h"
+
 namespace platform {
 namespace {
 
@@ -24,17 +26,6 @@ char32_t toUpper(char32_t c) {
         return c - 0x50;
     }
     return c;
-}
-
-// Length of the UTF-8 sequence that starts with `lead`; a stray byte counts as one character.
-std::size_t sequenceLength(unsigned char lead) {
-    if (lead >= 0xF0) {
-        return 4;
-    }
-    if (lead >= 0xE0) {
-        return 3;
-    }
-    return lead >= 0xC0 ? 2 : 1;
 }
 
 // Maps one character if it is a two-byte sequence or ASCII, the only forms the mapped letters take.
@@ -64,7 +55,7 @@ std::string applicationTitle(std::string_view executablePath) {
     std::string title;
     for (std::size_t i = 0; i < name.size();) {
         const std::size_t length =
-            std::min(sequenceLength(static_cast<unsigned char>(name[i])), name.size() - i);
+            std::min(utf8SequenceLength(static_cast<unsigned char>(name[i])), name.size() - i);
         appendMapped(title, std::string_view(name).substr(i, length), i == 0 ? toUpper : toLower);
         i += length;
     }

@@ -3,19 +3,10 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/utf8.h"
+
 namespace bank::source {
 namespace {
-
-// The length of the UTF-8 character that starts with byte `lead`.
-std::size_t characterLength(unsigned char lead) {
-    if (lead >= 0xF0) {
-        return 4;
-    }
-    if (lead >= 0xE0) {
-        return 3;
-    }
-    return lead >= 0xC0 ? 2 : 1;
-}
 
 void append(std::vector<Run>& runs, std::string_view text, Script script) {
     if (text.empty()) {
@@ -46,7 +37,8 @@ std::string scriptText(const Run& run) {
     const auto& forms = scriptForms(run.script);
     std::string converted;
     for (std::size_t i = 0; i < run.text.size();) {
-        const std::size_t length = characterLength(static_cast<unsigned char>(run.text[i]));
+        const std::size_t length =
+            platform::utf8SequenceLength(static_cast<unsigned char>(run.text[i]));
         const auto found = forms.find(std::string_view(run.text).substr(i, length));
         if (found == forms.end()) {
             return (run.script == Script::Super ? "^" : "_") + run.text;
@@ -82,7 +74,7 @@ std::vector<Run> parseMarkup(std::string_view text) {
             append(runs, text.substr(i, end - i), script);
             i = end + 1;
         } else if (i < text.size()) {
-            end = i + characterLength(static_cast<unsigned char>(text[i]));
+            end = i + platform::utf8SequenceLength(static_cast<unsigned char>(text[i]));
             append(runs, text.substr(i, end - i), script);
             i = end;
         }
