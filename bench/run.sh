@@ -53,6 +53,7 @@ echo
 awk -v bare_ms="$bare_ms" -v program_ms="$program_ms" -v bare_kb="$bare_kb" \
     -v startup_kb="$startup_kb" -v run_kb="$run_kb" -v starts="$starts" \
     -v form1_ms="$(value_of BM_CreateForm1 real_time)" \
+    -v welcome_ms="$(value_of BM_WelcomeFirstPaint real_time)" \
     -v answer_median="$(value_of BM_Answer/manual_time median_ms)" \
     -v answer_p90="$(value_of BM_Answer/manual_time p90_ms)" \
     -v answer_max="$(value_of BM_Answer/manual_time max_ms)" \
@@ -70,6 +71,7 @@ awk -v bare_ms="$bare_ms" -v program_ms="$program_ms" -v bare_kb="$bare_kb" \
         printf "| Peak resident memory at the welcome window painted | %.1f MB | %.1f MB | +%.1f MB | | |\n",
             startup_kb / mb, bare_kb / mb, (startup_kb - bare_kb) / mb
         printf "| Creating Form1 with all pictures ready (mean, offscreen) | %.2f ms | | | | |\n", form1_ms
+        printf "| Creating and first painting the welcome window, title JPEG decoded (mean, offscreen) | %.2f ms | | | | |\n", welcome_ms
         printf "| One answer, question k → k+1 with the repaint of the question area (median; p90; max) | %.2f ms; %.2f ms; %.2f ms | | | median < 2 ms | %s |\n",
             answer_median, answer_p90, answer_max, met(answer_median < 2)
         printf "| Building the report (mean) | %.1f µs | | | | |\n", build_us

@@ -92,6 +92,21 @@ void BM_CreateForm1(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateForm1)->Unit(benchmark::kMillisecond);
 
+// The welcome window created, shown and painted for the first time: its title picture, a JPEG,
+// is decoded then.
+void BM_WelcomeFirstPaint(benchmark::State& state) {
+    std::optional<ui::TForm2> form;
+    for (auto _ : state) {
+        form.emplace(*toolkit);
+        QCoreApplication::processEvents();  // the window is exposed, and painted
+        windowOf(form->form())->repaint();
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WelcomeFirstPaint)->Unit(benchmark::kMillisecond);
+
 // Each iteration is one answer, from question k to k+1 (k = 1 to 24 in turn, a mix of right and
 // wrong options); the 25th answer and the restart of the test are not timed.
 void BM_Answer(benchmark::State& state) {
