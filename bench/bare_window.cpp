@@ -8,13 +8,16 @@
 #include "bench/first_paint.h"
 
 int main(int argc, char** argv) {
+    bench::markStep("main");
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    bench::markStep("qt");
     QMainWindow window;
     window.setCentralWidget(new QWidget);
     window.setFixedSize(645, 606);
     window.move(window.screen()->geometry().center() - window.rect().center());
     window.show();
+    bench::markStep("windows");
     bench::reportFirstPaint(window);
     return QApplication::exec();
 }

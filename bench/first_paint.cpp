@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace bench {
 namespace {
@@ -34,6 +36,11 @@ double msSinceLaunch() {
     return launch == nullptr ? -1.0 : static_cast<double>(now - std::atoll(launch)) / 1000.0;
 }
 
+std::vector<std::pair<const char*, double>>& steps() {
+    static std::vector<std::pair<const char*, double>> marked;
+    return marked;
+}
+
 // Watches every widget's events for the first paint of a widget in the window. The report is
 // queued: it runs once the event that painted has been handled to the end, so that the whole window
 // (its children too) is painted and handed to the display.
@@ -53,7 +60,11 @@ class FirstPaint : public QObject {
 
   private:
     void report() {
-        std::printf("painted_ms=%.1f peak_rss_kb=%ld\n", msSinceLaunch(), peakRssKb());
+        markStep("painted");
+        for (const auto& [name, ms] : steps()) {
+            std::printf("%s_ms=%.1f ", name, ms);
+        }
+        std::printf("peak_rss_kb=%ld\n", peakRssKb());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }
@@ -62,6 +73,10 @@ class FirstPaint : public QObject {
 };
 
 }  // namespace
+
+void markStep(const char* name) {
+    steps().emplace_back(name, msSinceLaunch());
+}
 
 void reportFirstPaint(QWidget& window) {
     QCoreApplication::instance()->installEventFilter(new FirstPaint(window));

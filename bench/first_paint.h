@@ -4,11 +4,14 @@ class QWidget;
 
 namespace bench {
 
+/// Notes the time of a step of start-up, named `name`, for reportFirstPaint(): the time from the
+/// launch instant in the environment variable BENCH_LAUNCH_US (microseconds since the epoch, taken
+/// by the launcher just before it starts the process).
+void markStep(const char* name);
+
 /// Once `window` has been painted for the first time, prints one line
-/// "painted_ms=T peak_rss_kb=R": T is the time from the launch instant in the environment variable
-/// BENCH_LAUNCH_US (microseconds since the epoch, taken by the launcher just before it starts the
-/// process) to the end of that painting, R the process's peak resident memory so far. Then ends
-/// the event loop.
+/// "NAME_ms=T ... painted_ms=T peak_rss_kb=R": the time of every step marked so far and of the end
+/// of that painting, and R, the process's peak resident memory so far. Then ends the event loop.
 void reportFirstPaint(QWidget& window);
 
 }  // namespace bench

@@ -2,6 +2,7 @@
 # The program's benchmarks against a bare Qt Widgets program, in one run, printed as one table.
 # Usage: bench/run.sh BUILD_DIR   (make bench; BENCH_STARTS=N sets the number of starts, 20)
 set -euo pipefail
+export LC_ALL=C  # numbers with a decimal point, whatever the locale
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
 starts=${BENCH_STARTS:-20}
@@ -30,7 +31,7 @@ benchmark_values() {
 
 # The median of the field KEY over the starts of NAME.
 median_of() {
-    sed -n "s/^$1 .*$2=\([0-9.]*\).*/\1/p" "$out/startup" | sort -n |
+    grep "^$1 " "$out/startup" | grep -o " $2=[0-9.]*" | cut -d= -f2 | sort -n |
         awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
@@ -77,3 +78,16 @@ awk -v bare_ms="$bare_ms" -v program_ms="$program_ms" -v bare_kb="$bare_kb" \
         printf "| Building the report (mean) | %.1f µs | | | | |\n", build_us
         printf "| Building and writing the report to a file (mean) | %.1f µs | | | | |\n", write_us
     }'
+
+echo
+echo "Where start-up goes: time since launch at each step (medians of $starts starts, ms)"
+echo
+echo "| Step | ege-physics | bare Qt program |"
+echo "|---|---|---|"
+step() {
+    printf '| %s | %.1f | %.1f |\n' "$1" "$(median_of program "$2")" "$(median_of bare "$2")"
+}
+step "main() entered: the executable loaded and linked" main_ms
+step "Qt ready: the application object, style, translation, dialogs" qt_ms
+step "windows created: Form2 shown, Form1 with its 27 pictures, Form4 (bare: the empty window shown)" windows_ms
+step "welcome window painted: the title JPEG decoded and drawn" painted_ms

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the bare Qt program and the program in turn, RUNS times each, on the current display;
-# prints "NAME painted_ms=T peak_rss_kb=R" for every start (see first_paint.h).
+# prints "NAME main_ms=T qt_ms=T windows_ms=T painted_ms=T peak_rss_kb=R" for every start (see
+# first_paint.h), NAME being "bare" or "program".
 # Usage: startup.sh BARE_PROGRAM PROGRAM RUNS
 set -euo pipefail
 bare=$1 program=$2 runs=$3

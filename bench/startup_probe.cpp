@@ -8,10 +8,13 @@
 #include "platform/qt/qt_toolkit.h"
 
 int main(int argc, char** argv) {
+    bench::markStep("main");
     platform::qt::QtToolkit toolkit(argc, argv);
     platform::qt::QtPrompts prompts(platform::applicationTitle(argv[0]));
     toolkit.setPrompts(prompts);
+    bench::markStep("qt");
     app::Program program(toolkit);
+    bench::markStep("windows");
     bench::reportFirstPaint(*dynamic_cast<platform::qt::QtForm&>(program.Form2.form()).window());
     return toolkit.run();
 }
