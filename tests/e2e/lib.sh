@@ -221,7 +221,9 @@ start_test_1() {
 }
 
 # Answers the questions from FIRST on in turn by clicking their option buttons, option j of
-# question k being RadioButton(4(k-1)+j): answer WINDOW FIRST OPTION...
+# question k being RadioButton(4(k-1)+j): answer WINDOW FIRST OPTION... The window shows no sign of
+# an answer that a script could wait for; the clicks queue up in order and the program handles
+# each to the end before it takes the next, and the report checked afterwards shows every answer.
 answer() {
     local window=$1 question=$2 option
     shift 2
@@ -245,15 +247,12 @@ readable() {
 # Compares the report file's bytes with the expected report given as UTF-8 text with LF line ends
 # on standard input, which is turned into Windows-1251 with CR LF.
 expect_report() {
-    local file=$1 expected
-    expected=$(mktemp)
+    local file=$1 expected=$FILES/expected-report
     sed 's/$/\r/' | iconv -f UTF-8 -t CP1251 >"$expected"
     [ -f "$file" ] || fail "no report $file"
     [ "$(wc -l <"$expected")" -eq 31 ] || fail "the expected report is not 31 lines"
     if ! cmp "$expected" "$file"; then
         diff <(readable "$expected") <(readable "$file") >&2
-        rm -f "$expected"
         fail "report $file differs"
     fi
-    rm -f "$expected"
 }
