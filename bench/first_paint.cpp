@@ -36,6 +36,8 @@ double msSinceLaunch() {
     return launch == nullptr ? -1.0 : static_cast<double>(now - std::atoll(launch)) / 1000.0;
 }
 
+bool reported = false;
+
 std::vector<std::pair<const char*, double>>& steps() {
     static std::vector<std::pair<const char*, double>> marked;
     return marked;
@@ -46,12 +48,14 @@ std::vector<std::pair<const char*, double>>& steps() {
 // (its children too) is painted and handed to the display.
 class FirstPaint : public QObject {
   public:
-    explicit FirstPaint(QWidget& window) : QObject(&window), window_(window) {}
+    explicit FirstPaint(const char* windowName)
+        : QObject(QCoreApplication::instance()), windowName_(QString::fromLatin1(windowName)) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Paint && widget != nullptr && widget->window() == &window_) {
+        if (event->type() == QEvent::Paint && widget != nullptr &&
+            widget->window()->objectName() == windowName_) {
             QCoreApplication::instance()->removeEventFilter(this);
             QMetaObject::invokeMethod(this, &FirstPaint::report, Qt::QueuedConnection);
         }
@@ -66,10 +70,11 @@ class FirstPaint : public QObject {
         }
         std::printf("peak_rss_kb=%ld\n", peakRssKb());
         std::fflush(stdout);
+        reported = true;
         QCoreApplication::exit(0);
     }
 
-    QWidget& window_;
+    QString windowName_;
 };
 
 }  // namespace
@@ -78,8 +83,12 @@ void markStep(const char* name) {
     steps().emplace_back(name, msSinceLaunch());
 }
 
-void reportFirstPaint(QWidget& window) {
-    QCoreApplication::instance()->installEventFilter(new FirstPaint(window));
+void reportFirstPaint(const char* windowName) {
+    QCoreApplication::instance()->installEventFilter(new FirstPaint(windowName));
+}
+
+bool firstPaintReported() {
+    return reported;
 }
 
 }  // namespace bench

@@ -1,7 +1,5 @@
 #pragma once
 
-class QWidget;
-
 namespace bench {
 
 /// Notes the time of a step of start-up, named `name`, for reportFirstPaint(): the time from the
@@ -9,9 +7,13 @@ namespace bench {
 /// by the launcher just before it starts the process).
 void markStep(const char* name);
 
-/// Once `window` has been painted for the first time, prints one line
-/// "NAME_ms=T ... painted_ms=T peak_rss_kb=R": the time of every step marked so far and of the end
-/// of that painting, and R, the process's peak resident memory so far. Then ends the event loop.
-void reportFirstPaint(QWidget& window);
+/// Once the window whose object name is `windowName` has been painted for the first time, prints
+/// one line "NAME_ms=T ... painted_ms=T peak_rss_kb=R": the time of every step marked so far and
+/// of the end of that painting, and R, the process's peak resident memory so far. Then ends the
+/// event loop. Call it before the window is created: it may be painted before the loop runs.
+void reportFirstPaint(const char* windowName);
+
+/// Whether the report has been printed already (the window painted before the event loop ran).
+bool firstPaintReported();
 
 }  // namespace bench

@@ -34,6 +34,7 @@ struct Picture {
     std::span<const unsigned char> bytes;
     bool stretch = false;      ///< Always scale to the view, even when smaller.
     bool transparent = false;  ///< The bottom-left pixel's exact colour shows what lies beneath.
+    bool embedded = false;     ///< The bytes are read-only data of the executable.
 };
 
 /// One row of a window's design table. Rows are created in order; a later row lies above an

@@ -14,7 +14,7 @@ using enum platform::ControlKind;
 constexpr int OptionX[exam::OptionCount] = {104, 160, 216, 272};
 
 platform::Picture bitmap(std::span<const unsigned char> bytes, bool stretch = false) {
-    return {platform::PictureFormat::Bitmap, bytes, stretch, true};
+    return {platform::PictureFormat::Bitmap, bytes, stretch, true, true};
 }
 
 // A question's picture carries its text as the view's accessible name and description.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/jpeg_decoder.h"
+#include "platform/memory_pages.h"
 #include "platform/picture_fit.h"
 
 namespace platform::qt {
@@ -113,6 +114,10 @@ void ImageView::prepare() {
         key = rows->rgb(0, rows->height - 1);
     }
     shown_ = sample(*rows, shownSize(*rows, size(), picture_.stretch), key);
+    // The view draws from its sampled copy, so the embedded bitmap need not stay in memory.
+    if (picture_.embedded) {
+        releaseEmbeddedPages(picture_.bytes);
+    }
 }
 
 void ImageView::resizeEvent(QResizeEvent* event) {

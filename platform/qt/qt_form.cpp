@@ -1,9 +1,12 @@
 #include "platform/qt/qt_form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 #include <stdexcept>
 
 #include "platform/event_handler.h"
@@ -168,7 +171,23 @@ void QtForm::show() {
     if (!placed_ && firstFocus_ != nullptr) {
         firstFocus_->setFocus(Qt::TabFocusReason);
     }
+    if (isMain_ && !placed_) {
+        paintBeforeTheEventLoop();
+    }
     placed_ = true;
+}
+
+void QtForm::paintBeforeTheEventLoop() {
+    // The main window is shown while the rest of start-up (the pictures of the test window) still
+    // runs, so it is painted at once rather than when the event loop starts. Input waits.
+    constexpr int MaxWaitMs = 500;
+    QElapsedTimer waited;
+    waited.start();
+    QWindow* handle = window_->windowHandle();
+    while (handle != nullptr && !handle->isExposed() && waited.elapsed() < MaxWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtForm::close() {

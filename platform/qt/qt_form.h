@@ -52,6 +52,7 @@ class QtForm : public Form {
     void applyTabOrder(const FormDesign& design);
     void fixClientSize(const FormDesign& design);
     QAction* menuItem(std::string_view name) const;
+    void paintBeforeTheEventLoop();
 
     QtToolkit& toolkit_;
     bool isMain_;

@@ -10,6 +10,7 @@
 #include "bitmap_header.h"
 #include "data/bank.h"
 #include "data/question_table.h"
+#include "platform/memory_pages.h"
 #include "tools/bank/question_source.h"
 
 namespace {
@@ -151,6 +152,21 @@ TEST(EmbeddedBank, TitlePictureIsAJfifFileWithAnExifBlock) {
     const std::size_t app1 = 4 + (jpeg[4] << 8 | jpeg[5]);
     EXPECT_EQ(jpeg[app1 + 1], 0xE1);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(jpeg.data()) + app1 + 4, 4), "Exif");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EmbeddedPictures, KeepTheirBytesWhenTheirPagesAreReleased) {
+    // The views release the bitmaps' pages once they have drawn copies; the bytes must read back
+    // unchanged from the executable, as a view that is made again reads them.
+    for (int question : {1, 11, 25}) {
+        const std::span<const unsigned char> bytes = bank::questionBitmap(question);
+        const std::string before(bytes.begin(), bytes.end());
+        platform::releaseEmbeddedPages(bytes);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), before) << "question " << question;
+    }
 }
 
 }  // namespace

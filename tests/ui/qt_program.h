@@ -32,8 +32,8 @@ class QtProgram {
     }
 
     int argc = 1;
-    char name[12] = "ege-physics";
-    char* argv[2] = {name, nullptr};
+    char programName[12] = "ege-physics";
+    char* argv[2] = {programName, nullptr};
     platform::qt::QtToolkit toolkit{argc, argv};
     ScriptedPrompts prompts;
     std::unique_ptr<app::Program> program;
