@@ -21,6 +21,7 @@ check: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	@bench/run.sh $(BUILD_DIR)
 
 screenshots: build

@@ -89,5 +89,4 @@ step() {
 }
 step "main() entered: the executable loaded and linked" main_ms
 step "Qt ready: the application object, style, translation, dialogs" qt_ms
-step "windows created: Form2 shown, Form1 with its 27 pictures, Form4 (bare: the empty window shown)" windows_ms
-step "welcome window painted: the title JPEG decoded and drawn" painted_ms
+step "welcome window painted: the title JPEG decoded and drawn (ege-physics creates Form1 and Form4 after it)" painted_ms
