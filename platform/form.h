@@ -53,8 +53,6 @@ class Form {
     /// program.
     virtual void close() = 0;
     virtual bool isVisible() const = 0;
-    /// Gives the keyboard focus to the window itself, to no control.
-    virtual void focusWindow() = 0;
 };
 
 /// The widget library: creates windows, shows dialogs and runs the event loop.

@@ -52,6 +52,7 @@ QtForm::QtForm(const FormDesign& design, QtToolkit& toolkit, bool isMain)
     applyTabOrder(design);
     fixClientSize(design);
     window_->closeBox = [this] {
+        runHandler(toolkit_.prompts(), closeBoxHandler_);
         if (isMain_) {
             toolkit_.endProgram();
         }
@@ -151,12 +152,7 @@ void QtForm::onDigitKey(std::function<void(int digit)> handler) {
 }
 
 void QtForm::onCloseBox(std::function<void()> handler) {
-    window_->closeBox = [this, handler = std::move(handler)] {
-        runHandler(toolkit_.prompts(), handler);
-        if (isMain_) {
-            toolkit_.endProgram();
-        }
-    };
+    closeBoxHandler_ = std::move(handler);
 }
 
 void QtForm::show() {

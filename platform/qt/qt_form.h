@@ -42,7 +42,6 @@ class QtForm : public Form {
     void hide() override { window_->hide(); }
     void close() override;
     bool isVisible() const override { return window_->isVisible(); }
-    void focusWindow() override { window_->setFocus(Qt::OtherFocusReason); }
 
     FormWindow* window() const { return window_.get(); }
 
@@ -58,6 +57,7 @@ class QtForm : public Form {
     bool isMain_;
     bool placed_ = false;
     QWidget* firstFocus_ = nullptr;
+    std::function<void()> closeBoxHandler_;
     std::unique_ptr<FormWindow> window_;
     std::map<std::string, std::unique_ptr<QtControl>, std::less<>> controls_;
     std::map<std::string, QAction*, std::less<>> menuItems_;

@@ -54,7 +54,8 @@ class FakeForm : public platform::Form {
     void hide() override { visible_ = false; }
     void close() override;
     bool isVisible() const override { return visible_; }
-    void focusWindow() override { focus_.clear(); }
+    /// The window itself takes the keyboard focus, as when the focused control is hidden.
+    void focusWindow() { focus_.clear(); }
 
     /// A click on a control that the student can see: buttons run their handler; a radio button
     /// is selected (deselecting the others) and runs its handler only if it was not selected.
