@@ -31,10 +31,6 @@ class IoError : public std::runtime_error {
     int number_;
 };
 
-/// The Windows system error number matching a POSIX errno value; 29 (device error) for any errno
-/// without a closer match.
-int systemErrorNumber(int errnoValue);
-
 /// The text of an input/output error number: "File access denied" for 5, "I/O error 32" for 32.
 std::string ioErrorText(int number);
 

@@ -1,5 +1,7 @@
 #include "platform/file_output.h"
 
+#include "platform/posix/file_system.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 

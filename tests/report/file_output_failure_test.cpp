@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/file_output.h"
+#include "platform/posix/file_system.h"
 #include "platform/io_error.h"
 #include "restrictions.h"
 #include "row_name.h"

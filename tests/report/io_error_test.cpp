@@ -1,4 +1,5 @@
 #include "platform/io_error.h"
+#include "platform/posix/file_system.h"
 
 #include <gtest/gtest.h>
 
