@@ -1,6 +1,7 @@
 #include "tools/bank/generated_source.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "tools/bank/markup.h"
 
@@ -33,18 +34,77 @@ std::string incbin(const std::string& name, const std::string& path) {
            "\\\"\\n\"\n    \"" + symbol(name) + "_end:\\n\"\n";
 }
 
-std::string blob(const std::string& name) {
-    return "{" + symbol(name) + ", " + symbol(name) + "_end}";
-}
-
-std::string declaration(const std::string& name) {
-    return "extern \"C\" const unsigned char " + symbol(name) + "[], " + symbol(name) + "_end[];\n";
-}
-
 std::string questionName(int k) {
     char name[8];
     std::snprintf(name, sizeof name, "q%02d", k);
     return name;
+}
+
+// The embedded files in one order: the questions' bitmaps and figures, then the title picture.
+struct EmbeddedFile {
+    std::string name;
+    std::string path;
+};
+
+std::vector<EmbeddedFile> embeddedFiles(const std::vector<Question>& questions,
+                                        const RenderedFiles& files) {
+    std::vector<EmbeddedFile> embedded;
+    for (std::size_t i = 0; i < questions.size(); ++i) {
+        const std::string name = questionName(questions[i].number);
+        embedded.push_back({name, files.questionBitmaps[i]});
+        if (!files.figureBitmaps[i].empty()) {
+            embedded.push_back({name + "_figure", files.figureBitmaps[i]});
+        }
+    }
+    embedded.push_back({"title", files.titleJpeg});
+    return embedded;
+}
+
+// A Windows resource's number: the file's place in the embedding order, from 101.
+int resourceId(const std::vector<EmbeddedFile>& embedded, const std::string& name) {
+    for (std::size_t i = 0; i < embedded.size(); ++i) {
+        if (embedded[i].name == name) {
+            return static_cast<int>(i) + 101;
+        }
+    }
+    throw std::logic_error("no embedded file " + name);
+}
+
+// How the program reaches the bytes of an embedded file, and what that needs first.
+std::string blob(Embedding embedding, const std::vector<EmbeddedFile>& embedded,
+                 const std::string& name) {
+    if (embedding == Embedding::Resources) {
+        return "resource(" + std::to_string(resourceId(embedded, name)) + ")";
+    }
+    return "content::Blob{" + symbol(name) + ", " + symbol(name) + "_end}";
+}
+
+std::string preamble(Embedding embedding, const std::vector<EmbeddedFile>& embedded) {
+    if (embedding == Embedding::Resources) {
+        return "#include <windows.h>\n\n"
+               "namespace {\n\n"
+               "// The bytes of a resource of the executable; none when it is missing.\n"
+               "bank::content::Blob resource(int id) {\n"
+               "    HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(id), RT_RCDATA);\n"
+               "    HGLOBAL loaded = found ? LoadResource(nullptr, found) : nullptr;\n"
+               "    const auto* begin =\n"
+               "        static_cast<const unsigned char*>(loaded ? LockResource(loaded) : "
+               "nullptr);\n"
+               "    return begin ? bank::content::Blob{begin, begin + SizeofResource(nullptr, "
+               "found)}\n"
+               "                 : bank::content::Blob{};\n"
+               "}\n\n"
+               "}  // namespace\n";
+    }
+    std::string assembly;
+    std::string declarations;
+    for (const EmbeddedFile& file : embedded) {
+        assembly += incbin(file.name, file.path);
+        declarations += "extern \"C\" const unsigned char " + symbol(file.name) + "[], " +
+                        symbol(file.name) + "_end[];\n";
+    }
+    return "__asm__(\n    \".section .rodata\\n\"\n" + assembly + "    \".previous\\n\");\n\n" +
+           declarations;
 }
 
 }  // namespace
@@ -62,47 +122,50 @@ std::string accessibleOptions(const Question& question) {
     return options;
 }
 
-std::string generatedSource(const std::vector<Question>& questions, const RenderedFiles& files) {
-    std::string assembly;
-    std::string declarations;
+std::string generatedSource(const std::vector<Question>& questions, const RenderedFiles& files,
+                            Embedding embedding) {
+    const std::vector<EmbeddedFile> embedded = embeddedFiles(questions, files);
     std::string questionBlobs;
     std::string figureBlobs;
     std::string texts;
     std::string options;
     for (std::size_t i = 0; i < questions.size(); ++i) {
         const std::string name = questionName(questions[i].number);
-        assembly += incbin(name, files.questionBitmaps[i]);
-        declarations += declaration(name);
-        questionBlobs += "    content::Blob" + blob(name) + ",\n";
-        if (files.figureBitmaps[i].empty()) {
-            figureBlobs += "    content::Blob{},\n";
-        } else {
-            assembly += incbin(name + "_figure", files.figureBitmaps[i]);
-            declarations += declaration(name + "_figure");
-            figureBlobs += "    content::Blob" + blob(name + "_figure") + ",\n";
-        }
+        questionBlobs += "    " + blob(embedding, embedded, name) + ",\n";
+        figureBlobs += files.figureBitmaps[i].empty()
+                           ? "    content::Blob{},\n"
+                           : "    " + blob(embedding, embedded, name + "_figure") + ",\n";
         texts += "    " + literal(accessibleQuestion(questions[i])) + ",\n";
         options += "    " + literal(accessibleOptions(questions[i])) + ",\n";
     }
-    assembly += incbin("title", files.titleJpeg);
-    declarations += declaration("title");
 
     return "// Rendered by ege-bank-render from the question bank's source: do not edit.\n"
-           "#include \"data/bank_content.h\"\n\n"
-           "__asm__(\n    \".section .rodata\\n\"\n" +
-           assembly + "    \".previous\\n\");\n\n" + declarations +
+           "#include \"data/bank_content.h\"\n\n" +
+           preamble(embedding, embedded) +
            "\nnamespace bank {\n\n"
            "const std::array<content::Blob, exam::QuestionCount> content::questionBitmaps = {\n" +
            questionBlobs +
            "};\n\nconst std::array<content::Blob, exam::QuestionCount> content::figureBitmaps = "
            "{\n" +
-           figureBlobs + "};\n\nconst content::Blob content::titleJpeg" + blob("title") +
+           figureBlobs +
+           "};\n\nconst content::Blob content::titleJpeg = " + blob(embedding, embedded, "title") +
            ";\n\nconst std::array<std::string_view, exam::QuestionCount> content::questionTexts "
            "= {\n" +
            texts +
            "};\n\nconst std::array<std::string_view, exam::QuestionCount> content::optionsTexts "
            "= {\n" +
            options + "};\n\n}  // namespace bank\n";
+}
+
+std::string resourceScript(const std::vector<Question>& questions, const RenderedFiles& files) {
+    std::string script =
+        "// Rendered by ege-bank-render: the pictures as resources of the program.\n";
+    const std::vector<EmbeddedFile> embedded = embeddedFiles(questions, files);
+    for (const EmbeddedFile& file : embedded) {
+        script +=
+            std::to_string(resourceId(embedded, file.name)) + " RCDATA \"" + file.path + "\"\n";
+    }
+    return script;
 }
 
 }  // namespace bank::source

@@ -14,9 +14,17 @@ struct RenderedFiles {
     std::string titleJpeg;
 };
 
-/// The C++ source that embeds the rendered files into the program with the assembler's .incbin
-/// and holds each question's text and options as a screen reader gets them.
-std::string generatedSource(const std::vector<Question>& questions, const RenderedFiles& files);
+/// How the rendered files become part of the program: the assembler's .incbin, or resources of a
+/// Windows executable compiled from resourceScript().
+enum class Embedding { Assembler, Resources };
+
+/// The C++ source that reaches the embedded files and holds each question's text and options as a
+/// screen reader gets them.
+std::string generatedSource(const std::vector<Question>& questions, const RenderedFiles& files,
+                            Embedding embedding);
+
+/// The Windows resource script that embeds the rendered files, for Embedding::Resources.
+std::string resourceScript(const std::vector<Question>& questions, const RenderedFiles& files);
 
 /// Question k's text as printed, with its number, for a screen reader.
 std::string accessibleQuestion(const Question& question);

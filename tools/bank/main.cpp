@@ -1,11 +1,12 @@
 // ege-bank-render: renders the question bank's source into the pictures the program embeds.
 //
-//   ege-bank-render SOURCE CREDIT OUTDIR
+//   ege-bank-render SOURCE CREDIT OUTDIR [--resources]
 //
 // SOURCE is the teacher's text file of test 1, CREDIT a file of two lines (the author's name and
 // the year for the title picture). Writes OUTDIR/q01.bmp … q25.bmp, the figures q07_figure.bmp
 // and q09_figure.bmp, title.jpg, bank_content.cpp (the embedding) and pictures.txt (a review
-// of every picture's size, scale and type size).
+// of every picture's size, scale and type size). With --resources the embedding is for a Windows
+// executable: bank_content.cpp reads the pictures from its resources, which bank.rc declares.
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "tools/bank/bmp_writer.h"
 #include "tools/bank/figure_render.h"
@@ -48,6 +50,10 @@ void writeFile(const std::string& path, std::span<const unsigned char> bytes) {
     }
 }
 
+void writeText(const std::string& path, const std::string& text) {
+    writeFile(path, {reinterpret_cast<const unsigned char*>(text.data()), text.size()});
+}
+
 std::vector<unsigned char> bmpOf(const QImage& page) {
     const QImage rgb = page.convertToFormat(QImage::Format_RGB888);
     return encodeBmp(rgb.width(), rgb.height(),
@@ -77,7 +83,8 @@ std::vector<unsigned char> titleJpeg(const QString& author, const QString& year)
     }
 }
 
-int render(const std::string& sourcePath, const std::string& creditPath, const std::string& out) {
+int render(const std::string& sourcePath, const std::string& creditPath, const std::string& out,
+           Embedding embedding) {
     if (out.find_first_of("\"\\") != std::string::npos) {
         throw std::runtime_error("the output folder's path may not contain \" or \\");
     }
@@ -136,12 +143,11 @@ int render(const std::string& sourcePath, const std::string& creditPath, const s
     writeFile(files.titleJpeg, jpeg);
 
     review << "bitmaps: " << bitmapBytes << " bytes; title.jpg: " << jpeg.size() << " bytes\n";
-    const std::string reviewText = review.str();
-    writeFile(out + "/pictures.txt",
-              {reinterpret_cast<const unsigned char*>(reviewText.data()), reviewText.size()});
-    const std::string source = generatedSource(questions, files);
-    writeFile(out + "/bank_content.cpp",
-              {reinterpret_cast<const unsigned char*>(source.data()), source.size()});
+    writeText(out + "/pictures.txt", review.str());
+    writeText(out + "/bank_content.cpp", generatedSource(questions, files, embedding));
+    if (embedding == Embedding::Resources) {
+        writeText(out + "/bank.rc", resourceScript(questions, files));
+    }
     std::printf("question bank: %d bitmaps, %.1f MB; title picture %zu KB\n", bitmaps,
                 static_cast<double>(bitmapBytes) / 1e6, jpeg.size() / 1024);
     return 0;
@@ -150,8 +156,9 @@ int render(const std::string& sourcePath, const std::string& creditPath, const s
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s SOURCE CREDIT OUTDIR\n", argv[0]);
+    const bool resources = argc == 5 && std::string_view(argv[4]) == "--resources";
+    if (argc != 4 && !resources) {
+        std::fprintf(stderr, "usage: %s SOURCE CREDIT OUTDIR [--resources]\n", argv[0]);
         return 2;
     }
     // A build step: no display is needed to print the pictures.
@@ -163,7 +170,8 @@ int main(int argc, char** argv) {
     }
     QGuiApplication application(argc, argv);
     try {
-        return render(argv[1], argv[2], argv[3]);
+        return render(argv[1], argv[2], argv[3],
+                      resources ? Embedding::Resources : Embedding::Assembler);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "ege-bank-render: %s\n", error.what());
         return 1;
