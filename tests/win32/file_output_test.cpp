@@ -1,0 +1,204 @@
+#include "platform/file_output.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/io_error.h"
+#include "platform/win32/wide.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Bytes as the report has them: CR LF line ends, Windows-1251 letters, and bytes a text-mode
+// writer would change (a lone LF, a NUL, a Ctrl-Z).
+constexpr char ReportBytes[] =
+    "\xC8\xE2\xE0\xED\xEE\xE2 \xC8\xE2\xE0\xED\r\n|         4\r\nlone\n\0\x1A\xFF\r\n";
+const std::string Report(ReportBytes, sizeof ReportBytes - 1);
+const std::string OldContent = "the old report, longer than nothing\r\n";
+
+// A folder of its own for each test, with the handles a case holds open on its files.
+class Scratch {
+  public:
+    Scratch() {
+        wchar_t temp[MAX_PATH];
+        GetTempPathW(MAX_PATH, temp);
+        folder_ = fs::path(temp) / (L"ege-file-output-" + std::to_wstring(GetCurrentProcessId()) +
+                                    L"-" + std::to_wstring(GetTickCount64()));
+        fs::create_directories(folder_);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    ~Scratch() {
+        for (const HANDLE handle : held_) {
+            CloseHandle(handle);
+        }
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+        }
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    fs::path path(const std::wstring& name) const { return folder_ / name; }
+
+    void write(const std::wstring& name, const std::string& bytes) const {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+
+    std::string read(const std::wstring& name) const {
+        std::ifstream in(path(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    /// Keeps the file open, as another program would, with these sharing rights, until the end.
+    void hold(const std::wstring& name, DWORD access, DWORD share) {
+        const HANDLE handle = CreateFileW(path(name).c_str(), access, share, nullptr, OPEN_EXISTING,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(handle, INVALID_HANDLE_VALUE) << GetLastError();
+        held_.push_back(handle);
+    }
+
+    std::set<std::wstring> entries() const {
+        std::set<std::wstring> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            names.insert(entry.path().filename().wstring());
+        }
+        return names;
+    }
+
+  private:
+    fs::path folder_;
+    std::vector<HANDLE> held_;
+};
+
+struct Row {
+    const char* behaviour;
+    // Prepares the folder; returns the name to write, relative to it.
+    std::function<std::wstring(Scratch&)> prepare;
+    int error;                       // 0: written
+    std::set<std::wstring> entries;  // the folder's contents afterwards
+    std::wstring unchanged;          // an existing file a failure leaves as it was
+};
+
+std::wstring withOldFile(Scratch& scratch, const std::wstring& name) {
+    scratch.write(name, OldContent);
+    return name;
+}
+
+const Row rows[] = {
+    {"a new file is created with the bytes exactly",
+     [](Scratch&) { return std::wstring(L"report.doc"); },
+     0,
+     {L"report.doc"},
+     L""},
+    {"an existing file is replaced whole",
+     [](Scratch& s) { return withOldFile(s, L"report.doc"); },
+     0,
+     {L"report.doc"},
+     L""},
+    {"a Cyrillic name is kept",
+     [](Scratch&) { return std::wstring(L"Иванов Иван 11А.doc"); },
+     0,
+     {L"Иванов Иван 11А.doc"},
+     L""},
+    {"a name without an extension stays without",
+     [](Scratch&) { return std::wstring(L"Результат"); },
+     0,
+     {L"Результат"},
+     L""},
+    {"a missing folder is Invalid filename and is not created",
+     [](Scratch&) { return std::wstring(L"missing\\report.doc"); },
+     3,
+     {},
+     L""},
+    {"a folder's name is refused",
+     [](Scratch& s) {
+         fs::create_directory(s.path(L"folder.doc"));
+         return std::wstring(L"folder.doc");
+     },
+     5,
+     {L"folder.doc"},
+     L""},
+    {"a read-only file is refused and kept",
+     [](Scratch& s) {
+         withOldFile(s, L"report.doc");
+         SetFileAttributesW(s.path(L"report.doc").c_str(), FILE_ATTRIBUTE_READONLY);
+         return std::wstring(L"report.doc");
+     },
+     5,
+     {L"report.doc"},
+     L"report.doc"},
+    {"a file another program holds without sharing writes is a sharing violation",
+     [](Scratch& s) {
+         withOldFile(s, L"report.doc");
+         s.hold(L"report.doc", GENERIC_READ, FILE_SHARE_READ);
+         return std::wstring(L"report.doc");
+     },
+     32,
+     {L"report.doc"},
+     L"report.doc"},
+    {"a file held open that may be written but not replaced fails after the bytes were written",
+     [](Scratch& s) {
+         withOldFile(s, L"report.doc");
+         s.hold(L"report.doc", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
+         return std::wstring(L"report.doc");
+     },
+     5,
+     {L"report.doc"},
+     L"report.doc"},
+};
+
+TEST(FileReplacement, WritesOrFailsWithTheSystemsNumberLeavingNoTemporaryFile) {
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.behaviour);
+        Scratch scratch;
+        const std::wstring name = row.prepare(scratch);
+        const std::string path = platform::win32::narrow(scratch.path(name).wstring());
+        int error = 0;
+        try {
+            platform::replaceFile(path, Report);
+        } catch (const platform::IoError& e) {
+            error = e.number();
+        }
+        EXPECT_EQ(error, row.error);
+        EXPECT_EQ(scratch.entries(), row.entries);
+        if (row.error == 0) {
+            EXPECT_EQ(scratch.read(name), Report);
+        }
+        if (!row.unchanged.empty()) {
+            EXPECT_EQ(scratch.read(row.unchanged), OldContent);
+        }
+    }
+}
+
+TEST(FileReplacement, RefusesNamesThatAreNoFile) {
+    const struct {
+        const char* behaviour;
+        std::string path;
+        int error;
+    } rows[] = {
+        {"an empty name", "", 3},
+        {"a name with a NUL in it", std::string("report\0.doc", 11), 3},
+        {"the null device", "\\\\.\\NUL", 5},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.behaviour);
+        try {
+            platform::replaceFile(row.path, Report);
+            ADD_FAILURE() << "written";
+        } catch (const platform::IoError& e) {
+            EXPECT_EQ(e.number(), row.error);
+        }
+    }
+}
+
+}  // namespace
