@@ -1,14 +1,37 @@
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
 
+// Header-only, so that the system calls of ege_platform and the windows of ege_platform_win32 can
+// both use it.
 namespace platform::win32 {
 
 /// UTF-8 as the UTF-16 the wide Windows functions take; a malformed sequence becomes U+FFFD.
-std::wstring widen(std::string_view utf8);
+inline std::wstring widen(std::string_view utf8) {
+    if (utf8.empty()) {
+        return {};
+    }
+    const int size = static_cast<int>(utf8.size());
+    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
+    return wide;
+}
 
 /// UTF-16 from a wide Windows function as UTF-8; a lone surrogate becomes U+FFFD.
-std::string narrow(std::wstring_view utf16);
+inline std::string narrow(std::wstring_view utf16) {
+    if (utf16.empty()) {
+        return {};
+    }
+    const int size = static_cast<int>(utf16.size());
+    const int length =
+        WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, utf8.data(), length, nullptr, nullptr);
+    return utf8;
+}
 
 }  // namespace platform::win32
