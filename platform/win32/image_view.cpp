@@ -1,0 +1,235 @@
+#include "platform/win32/image_view.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/jpeg_decoder.h"
+#include "platform/picture_fit.h"
+
+namespace platform::win32 {
+namespace {
+
+constexpr int ViewSlot = 0;
+
+std::uint32_t read32(std::span<const unsigned char> bytes, std::size_t at) {
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+           static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+}
+
+std::uint16_t read16(std::span<const unsigned char> bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
+}
+
+std::int64_t rowBytes(std::int64_t width) {
+    return (width * 3 + 3) / 4 * 4;
+}
+
+BITMAPINFO rgbInfo(int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+COLORREF colourAt(const unsigned char* bgr) {
+    return RGB(bgr[2], bgr[1], bgr[0]);
+}
+
+// The pixels of an uncompressed 24-bit Windows bitmap file, in place; nothing for any other form
+// or for data too short for what its header says.
+struct BitmapPixels {
+    BITMAPINFO info;
+    const unsigned char* bits;
+    COLORREF bottomLeft;
+};
+
+std::optional<BitmapPixels> bitmapPixels(std::span<const unsigned char> bytes) {
+    constexpr std::size_t Headers = 54;
+    constexpr std::int64_t MaxSide = 16384;
+    if (bytes.size() < Headers || bytes[0] != 'B' || bytes[1] != 'M' || read32(bytes, 14) < 40 ||
+        read16(bytes, 28) != 24 || read32(bytes, 30) != BI_RGB) {
+        return std::nullopt;
+    }
+    const auto width = static_cast<std::int32_t>(read32(bytes, 18));
+    const auto height = static_cast<std::int32_t>(read32(bytes, 22));
+    const std::int64_t rows = height < 0 ? -static_cast<std::int64_t>(height) : height;
+    const std::uint32_t offset = read32(bytes, 10);
+    if (width <= 0 || width > MaxSide || rows == 0 || rows > MaxSide || offset < Headers ||
+        offset + rowBytes(width) * rows > static_cast<std::int64_t>(bytes.size())) {
+        return std::nullopt;
+    }
+    const unsigned char* bits = bytes.data() + offset;
+    // Bottom-up rows store the bottom row first; top-down rows store it last.
+    const unsigned char* bottomRow = height > 0 ? bits : bits + rowBytes(width) * (rows - 1);
+    return BitmapPixels{rgbInfo(width, height), bits, colourAt(bottomRow)};
+}
+
+// The windows below `view` among its siblings that are visible image views, bottom-most first.
+std::vector<HWND> viewsBeneath(HWND view) {
+    std::vector<HWND> beneath;
+    wchar_t className[32];
+    for (HWND sibling = GetWindow(view, GW_HWNDNEXT); sibling != nullptr;
+         sibling = GetWindow(sibling, GW_HWNDNEXT)) {
+        if (IsWindowVisible(sibling) && GetClassNameW(sibling, className, 32) > 0 &&
+            lstrcmpW(className, ImageViewClass) == 0) {
+            beneath.insert(beneath.begin(), sibling);
+        }
+    }
+    return beneath;
+}
+
+POINT originInParent(HWND window) {
+    RECT place;
+    GetWindowRect(window, &place);
+    POINT origin{place.left, place.top};
+    ScreenToClient(GetParent(window), &origin);
+    return origin;
+}
+
+}  // namespace
+
+ImageView::ImageView(const Picture& picture, HWND window) : picture_(picture), window_(window) {
+    SetWindowLongPtrW(window_, ViewSlot, reinterpret_cast<LONG_PTR>(this));
+}
+
+void ImageView::registerClass(HINSTANCE instance) {
+    WNDCLASSEXW viewClass{};
+    viewClass.cbSize = sizeof(viewClass);
+    viewClass.lpfnWndProc = procedure;
+    viewClass.cbWndExtra = sizeof(LONG_PTR);
+    viewClass.hInstance = instance;
+    viewClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    viewClass.lpszClassName = ImageViewClass;
+    RegisterClassExW(&viewClass);
+}
+
+ImageView* ImageView::of(HWND window) {
+    return reinterpret_cast<ImageView*>(GetWindowLongPtrW(window, ViewSlot));
+}
+
+LRESULT CALLBACK ImageView::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    ImageView* view = of(window);
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;  // painting covers the whole view
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(window, &paint);
+            if (view != nullptr) {
+                view->paint(dc);
+            }
+            EndPaint(window, &paint);
+            return 0;
+        }
+        case WM_PRINTCLIENT:
+            if (view != nullptr) {
+                view->paint(reinterpret_cast<HDC>(wParam));
+            }
+            return 0;
+        default:
+            return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+void ImageView::redrawOverlapping() const {
+    RECT place;
+    GetWindowRect(window_, &place);
+    MapWindowPoints(nullptr, GetParent(window_), reinterpret_cast<POINT*>(&place), 2);
+    RedrawWindow(GetParent(window_), &place, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void ImageView::paint(HDC target) {
+    // Drawn off-screen: the parent's surface, the views beneath that show through, the picture.
+    RECT area;
+    GetClientRect(window_, &area);
+    HDC dc = CreateCompatibleDC(target);
+    HBITMAP surface = CreateCompatibleBitmap(target, area.right, area.bottom);
+    HGDIOBJ previous = SelectObject(dc, surface);
+    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+    if (picture_.transparent) {
+        const POINT origin = originInParent(window_);
+        for (HWND beneath : viewsBeneath(window_)) {
+            const POINT at = originInParent(beneath);
+            if (ImageView* view = of(beneath)) {
+                view->drawPicture(dc, at.x - origin.x, at.y - origin.y);
+            }
+        }
+    }
+    drawPicture(dc, 0, 0);
+    BitBlt(target, 0, 0, area.right, area.bottom, dc, 0, 0, SRCCOPY);
+    SelectObject(dc, previous);
+    DeleteObject(surface);
+    DeleteDC(dc);
+}
+
+const ImageView::Pixels* ImageView::pixels() {
+    if (!decoded_) {
+        decoded_ = true;
+        if (picture_.format == PictureFormat::Bitmap) {
+            if (const auto bitmap = bitmapPixels(picture_.bytes)) {
+                pixels_ = {bitmap->info, bitmap->bits, bitmap->bottomLeft};
+            }
+        } else if (picture_.format == PictureFormat::Jpeg) {
+            decodeJpeg();
+        }
+    }
+    return pixels_.bits != nullptr ? &pixels_ : nullptr;
+}
+
+void ImageView::decodeJpeg() {
+    const DecodedJpeg jpeg = platform::decodeJpeg(picture_.bytes);
+    if (!jpeg.ok()) {
+        return;
+    }
+    const std::int64_t stride = rowBytes(jpeg.width);
+    decodedRows_.assign(static_cast<std::size_t>(stride * jpeg.height), 0);
+    for (int y = 0; y < jpeg.height; ++y) {
+        const unsigned char* from = jpeg.rgb.data() + 3L * jpeg.width * y;
+        unsigned char* to = decodedRows_.data() + stride * (jpeg.height - 1 - y);
+        for (int x = 0; x < jpeg.width; ++x, from += 3, to += 3) {
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+        }
+    }
+    pixels_ = {rgbInfo(jpeg.width, jpeg.height), decodedRows_.data(),
+               colourAt(decodedRows_.data())};
+}
+
+void ImageView::drawPicture(HDC dc, int x, int y) {
+    const Pixels* source = pixels();
+    if (source == nullptr) {
+        return;
+    }
+    RECT area;
+    GetClientRect(window_, &area);
+    const BITMAPINFOHEADER& header = source->info.bmiHeader;
+    const int width = header.biWidth;
+    const int height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
+    const PictureSize shown =
+        fitPicture({width, height}, {area.right, area.bottom}, picture_.stretch);
+    auto stretchInto = [&](HDC into, int left, int top) {
+        // Whole source pixels, no blending, so the see-through colour stays exact.
+        SetStretchBltMode(into, COLORONCOLOR);
+        StretchDIBits(into, left, top, shown.w, shown.h, 0, 0, width, height, source->bits,
+                      &source->info, DIB_RGB_COLORS, SRCCOPY);
+    };
+    if (!picture_.transparent) {
+        stretchInto(dc, x, y);
+        return;
+    }
+    HDC scaled = CreateCompatibleDC(dc);
+    HBITMAP scaledPixels = CreateCompatibleBitmap(dc, shown.w, shown.h);
+    HGDIOBJ previous = SelectObject(scaled, scaledPixels);
+    stretchInto(scaled, 0, 0);
+    TransparentBlt(dc, x, y, shown.w, shown.h, scaled, 0, 0, shown.w, shown.h, source->bottomLeft);
+    SelectObject(scaled, previous);
+    DeleteObject(scaledPixels);
+    DeleteDC(scaled);
+}
+
+}  // namespace platform::win32

@@ -1,0 +1,385 @@
+#include "platform/win32/win32_form.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/event_handler.h"
+#include "platform/placement.h"
+#include "platform/win32/wide.h"
+#include "platform/win32/win32_toolkit.h"
+
+namespace platform::win32 {
+namespace {
+
+constexpr const wchar_t* FormClass = L"EgeForm";
+constexpr int FirstControlId = 100;  // clear of IDOK and IDCANCEL, which Enter and Esc send
+constexpr UINT FirstMenuId = 1000;
+
+DWORD frameStyle(bool resizable) {
+    return (resizable ? WS_OVERLAPPEDWINDOW
+                      : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX) |
+           WS_CLIPCHILDREN;
+}
+
+// The digit of a key of the main row or of the keypad; -1 for any other key.
+int digitOf(WPARAM key) {
+    if (key >= '0' && key <= '9') {
+        return static_cast<int>(key - '0');
+    }
+    if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9) {
+        return static_cast<int>(key - VK_NUMPAD0);
+    }
+    return -1;
+}
+
+bool modifierDown() {
+    return (GetKeyState(VK_SHIFT) & 0x8000) != 0 || (GetKeyState(VK_CONTROL) & 0x8000) != 0 ||
+           (GetKeyState(VK_MENU) & 0x8000) != 0;
+}
+
+bool isOrContains(HWND window, HWND inner) {
+    return inner != nullptr && (inner == window || IsChild(window, inner));
+}
+
+}  // namespace
+
+void Win32Form::registerClass(HINSTANCE instance) {
+    WNDCLASSEXW formClass{};
+    formClass.cbSize = sizeof(formClass);
+    formClass.lpfnWndProc = procedure;
+    formClass.hInstance = instance;
+    formClass.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
+    formClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    formClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    formClass.lpszClassName = FormClass;
+    RegisterClassExW(&formClass);
+}
+
+Win32Form* Win32Form::of(HWND window) {
+    wchar_t className[16];
+    if (window == nullptr || GetClassNameW(window, className, 16) == 0 ||
+        lstrcmpW(className, FormClass) != 0) {
+        return nullptr;
+    }
+    return reinterpret_cast<Win32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+Win32Form::Win32Form(const FormDesign& design, Win32Toolkit& toolkit, bool isMain)
+    : toolkit_(toolkit),
+      isMain_(isMain),
+      clientWidth_(design.clientWidth),
+      clientHeight_(design.clientHeight),
+      style_(frameStyle(design.resizable)) {
+    window_ = CreateWindowExW(0, FormClass, widen(design.caption).c_str(), style_, CW_USEDEFAULT,
+                              CW_USEDEFAULT, clientWidth_, clientHeight_, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), this);
+    for (const MenuItemDesign& item : design.menu) {
+        const bool hasItems =
+            std::any_of(design.menu.begin(), design.menu.end(),
+                        [&](const MenuItemDesign& other) { return other.parent == item.name; });
+        menu_.push_back({item, FirstMenuId + static_cast<UINT>(menu_.size()), hasItems, {}});
+    }
+    buildControls(design);
+    buildTabOrder(design);
+    rebuildMenu();
+    fixClientSize();
+}
+
+Win32Form::~Win32Form() {
+    DestroyWindow(window_);
+}
+
+void Win32Form::buildControls(const FormDesign& design) {
+    int id = FirstControlId;
+    for (const ControlDesign& row : design.controls) {
+        HWND parent = row.parent.empty() ? window_ : controls_.at(row.parent)->window();
+        auto control = std::make_unique<Win32Control>(row, parent, id++, *this);
+        if (row.kind == ControlKind::RadioButton) {
+            radios_.push_back(control.get());
+        }
+        controls_.emplace(row.name, std::move(control));
+    }
+}
+
+void Win32Form::buildTabOrder(const FormDesign& design) {
+    for (const std::string& name : design.tabOrder) {
+        tabOrder_.push_back(controls_.at(name)->window());
+    }
+    if (!tabOrder_.empty()) {
+        savedFocus_ = tabOrder_.front();  // takes the focus when the window is first shown
+    }
+}
+
+HMENU Win32Form::buildMenu(const std::string& parent, bool bar) const {
+    HMENU menu = bar ? CreateMenu() : CreatePopupMenu();
+    for (const MenuItem& item : menu_) {
+        if (item.design.parent != parent || !item.design.visible) {
+            continue;
+        }
+        const std::wstring caption = widen(item.design.caption);
+        if (item.hasItems) {
+            AppendMenuW(menu, MF_STRING | MF_POPUP,
+                        reinterpret_cast<UINT_PTR>(buildMenu(item.design.name, false)),
+                        caption.c_str());
+        } else {
+            AppendMenuW(menu, MF_STRING, item.id, caption.c_str());
+        }
+    }
+    return menu;
+}
+
+void Win32Form::rebuildMenu() {
+    // A menu of the Windows API cannot hide an item: the menu is made anew from the visible items.
+    if (menu_.empty()) {
+        return;
+    }
+    HMENU previous = GetMenu(window_);
+    SetMenu(window_, buildMenu({}, true));
+    if (previous != nullptr) {
+        DestroyMenu(previous);
+    }
+    DrawMenuBar(window_);
+}
+
+void Win32Form::fixClientSize() {
+    RECT outer{0, 0, clientWidth_, clientHeight_};
+    AdjustWindowRectEx(&outer, style_, GetMenu(window_) != nullptr, 0);
+    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A menu bar that wraps onto a second line is taller than the adjustment assumes.
+    RECT client;
+    GetClientRect(window_, &client);
+    const int missing = clientHeight_ - client.bottom;
+    if (missing != 0) {
+        SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left,
+                     outer.bottom - outer.top + missing,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+Control& Win32Form::control(std::string_view name) {
+    auto found = controls_.find(name);
+    if (found == controls_.end()) {
+        throw std::out_of_range("no control " + std::string(name));
+    }
+    return *found->second;
+}
+
+Win32Form::MenuItem& Win32Form::menuItem(std::string_view name) {
+    auto found = std::find_if(menu_.begin(), menu_.end(),
+                              [&](const MenuItem& item) { return item.design.name == name; });
+    if (found == menu_.end()) {
+        throw std::out_of_range("no menu item " + std::string(name));
+    }
+    return *found;
+}
+
+const Win32Form::MenuItem& Win32Form::menuItem(std::string_view name) const {
+    return const_cast<Win32Form*>(this)->menuItem(name);
+}
+
+void Win32Form::setMenuItemVisible(std::string_view name, bool visible) {
+    MenuItem& item = menuItem(name);
+    if (item.design.visible != visible) {
+        item.design.visible = visible;
+        rebuildMenu();
+        fixClientSize();
+    }
+}
+
+bool Win32Form::isMenuItemVisible(std::string_view name) const {
+    return menuItem(name).design.visible;
+}
+
+void Win32Form::onMenuItem(std::string_view name, std::function<void()> handler) {
+    menuItem(name).handler = std::move(handler);
+}
+
+void Win32Form::onDigitKey(std::function<void(int digit)> handler) {
+    digitKey_ = std::move(handler);
+}
+
+void Win32Form::onCloseBox(std::function<void()> handler) {
+    closeBox_ = std::move(handler);
+}
+
+Prompts& Win32Form::prompts() const {
+    return toolkit_.prompts();
+}
+
+void Win32Form::show() {
+    if (IsWindowVisible(window_)) {
+        return;  // stays where it is, also in the stacking of windows
+    }
+    if (!placed_) {
+        RECT outer;
+        GetWindowRect(window_, &outer);
+        MONITORINFO monitor{sizeof(monitor)};
+        GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+        const RECT& screen = monitor.rcMonitor;
+        const Point origin = centredOrigin(screen.left, screen.top, screen.right - screen.left,
+                                           screen.bottom - screen.top, outer.right - outer.left,
+                                           outer.bottom - outer.top);
+        SetWindowPos(window_, nullptr, origin.x, origin.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        placed_ = true;
+    }
+    ShowWindow(window_, SW_SHOW);
+    // Painted at once: the rest of start-up may still be busy before the event loop runs.
+    UpdateWindow(window_);
+}
+
+void Win32Form::hide() {
+    ShowWindow(window_, SW_HIDE);
+}
+
+void Win32Form::close() {
+    hide();
+    if (isMain_) {
+        toolkit_.endProgram();
+    }
+}
+
+bool Win32Form::isVisible() const {
+    return IsWindowVisible(window_) != FALSE;
+}
+
+bool Win32Form::preTranslate(MSG& message) {
+    if (message.message == WM_KEYDOWN && digitKey_) {
+        const int digit = digitOf(message.wParam);
+        const LRESULT wants = SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam,
+                                           reinterpret_cast<LPARAM>(&message));
+        if (digit >= 0 && !modifierDown() && (wants & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)) == 0) {
+            runHandler(prompts(), [&] { digitKey_(digit); });
+            return true;
+        }
+    }
+    return IsDialogMessageW(window_, &message) != FALSE;
+}
+
+void Win32Form::selectRadio(Win32Control& radio) {
+    for (Win32Control* other : radios_) {
+        if (other != &radio && other->isChecked()) {
+            other->setMark(false);
+        }
+    }
+    radio.setMark(true);
+}
+
+void Win32Form::controlHiding(HWND control) {
+    if (isOrContains(control, GetFocus())) {
+        SetFocus(window_);
+    }
+    if (isOrContains(control, savedFocus_)) {
+        savedFocus_ = nullptr;
+    }
+}
+
+void Win32Form::moveFocus(bool backwards) {
+    const auto count = static_cast<std::ptrdiff_t>(tabOrder_.size());
+    if (count == 0) {
+        return;
+    }
+    const auto found = std::find(tabOrder_.begin(), tabOrder_.end(), GetFocus());
+    const std::ptrdiff_t from = found != tabOrder_.end() ? found - tabOrder_.begin()
+                                : backwards              ? 0
+                                                         : count - 1;
+    for (std::ptrdiff_t step = 1; step <= count; ++step) {
+        HWND next = tabOrder_[static_cast<std::size_t>(
+            ((backwards ? from - step : from + step) % count + count) % count)];
+        if (IsWindowVisible(next) && IsWindowEnabled(next) &&
+            (GetWindowLongPtrW(next, GWL_STYLE) & WS_TABSTOP) != 0) {
+            SetFocus(next);
+            return;
+        }
+    }
+}
+
+void Win32Form::activated(WPARAM wParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        if (isOrContains(window_, GetFocus()) && GetFocus() != window_) {
+            savedFocus_ = GetFocus();
+        }
+        return;
+    }
+    if (HIWORD(wParam) != 0) {
+        return;  // minimised
+    }
+    // A radio button is a stop only while selected: focusing an unselected one would select it.
+    const bool canTakeFocus = savedFocus_ != nullptr && IsWindowVisible(savedFocus_) &&
+                              (GetWindowLongPtrW(savedFocus_, GWL_STYLE) & WS_TABSTOP) != 0;
+    SetFocus(canTakeFocus ? savedFocus_ : window_);
+}
+
+void Win32Form::command(WPARAM wParam, LPARAM lParam) {
+    if (lParam != 0) {
+        if (Win32Control* control = Win32Control::of(reinterpret_cast<HWND>(lParam))) {
+            control->notified(HIWORD(wParam));
+        }
+        return;
+    }
+    if (HIWORD(wParam) == 0) {
+        const UINT id = LOWORD(wParam);
+        for (const MenuItem& item : menu_) {
+            if (item.id == id && !item.hasItems) {
+                const std::function<void()> handler = item.handler;  // may rebuild the menu
+                runHandler(prompts(), handler);
+                return;
+            }
+        }
+    }
+}
+
+void Win32Form::closeBox() {
+    runHandler(prompts(), closeBox_);
+    close();
+}
+
+LRESULT CALLBACK Win32Form::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* creation = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        auto* form = static_cast<Win32Form*>(creation->lpCreateParams);
+        form->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<Win32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return form->handle(message, wParam, lParam);
+}
+
+LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            command(wParam, lParam);
+            return 0;
+        case WM_CTLCOLORSTATIC:
+            if (Win32Control* control = Win32Control::of(reinterpret_cast<HWND>(lParam))) {
+                return reinterpret_cast<LRESULT>(control->colours(reinterpret_cast<HDC>(wParam)));
+            }
+            break;
+        case WM_NEXTDLGCTL:
+            // Sent by IsDialogMessageW for Tab and Shift+Tab; the window keeps its own focus order.
+            if (LOWORD(lParam) != 0) {
+                SetFocus(reinterpret_cast<HWND>(wParam));
+            } else {
+                moveFocus(wParam != 0);
+            }
+            return 0;
+        case WM_ACTIVATE:
+            activated(wParam);
+            return 0;
+        case WM_CLOSE:
+            closeBox();
+            return 0;
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+}  // namespace platform::win32

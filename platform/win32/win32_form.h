@@ -1,0 +1,89 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/win32/win32_control.h"
+
+namespace platform::win32 {
+
+class Win32Toolkit;
+
+/// A form built from its design table as a top-level window with a fixed client area below its
+/// menu bar.
+class Win32Form : public Form {
+  public:
+    Win32Form(const FormDesign& design, Win32Toolkit& toolkit, bool isMain);
+    ~Win32Form() override;
+
+    Control& control(std::string_view name) override;
+    void setMenuItemVisible(std::string_view name, bool visible) override;
+    bool isMenuItemVisible(std::string_view name) const override;
+    void onMenuItem(std::string_view name, std::function<void()> handler) override;
+    void onDigitKey(std::function<void(int digit)> handler) override;
+    void onCloseBox(std::function<void()> handler) override;
+    void show() override;
+    void hide() override;
+    void close() override;
+    bool isVisible() const override;
+
+    static void registerClass(HINSTANCE instance);
+    /// The form of a top-level window; nullptr for any other window.
+    static Win32Form* of(HWND window);
+    HWND window() const { return window_; }
+    Prompts& prompts() const;
+
+    /// Takes a message of the event loop for this window or its controls before it is
+    /// dispatched: a digit key no control takes goes to the digit handler, the dialog keys (Tab)
+    /// move the focus. True when the message has been handled.
+    bool preTranslate(MSG& message);
+    /// Selects this radio button and deselects every other one of the window.
+    void selectRadio(Win32Control& radio);
+    /// A control is about to be hidden: if it holds the focus, the window takes it.
+    void controlHiding(HWND control);
+
+  private:
+    struct MenuItem {
+        MenuItemDesign design;
+        UINT id = 0;
+        bool hasItems = false;
+        std::function<void()> handler;
+    };
+
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void buildControls(const FormDesign& design);
+    void buildTabOrder(const FormDesign& design);
+    void rebuildMenu();
+    HMENU buildMenu(const std::string& parent, bool bar) const;
+    void fixClientSize();
+    void command(WPARAM wParam, LPARAM lParam);
+    void activated(WPARAM wParam);
+    void moveFocus(bool backwards);
+    void closeBox();
+    MenuItem& menuItem(std::string_view name);
+    const MenuItem& menuItem(std::string_view name) const;
+
+    Win32Toolkit& toolkit_;
+    bool isMain_;
+    int clientWidth_;
+    int clientHeight_;
+    DWORD style_;
+    HWND window_ = nullptr;
+    bool placed_ = false;
+    HWND savedFocus_ = nullptr;  ///< The control to give the focus back to on activation.
+    std::vector<MenuItem> menu_;
+    std::map<std::string, std::unique_ptr<Win32Control>, std::less<>> controls_;
+    std::vector<Win32Control*> radios_;
+    std::vector<HWND> tabOrder_;
+    std::function<void(int)> digitKey_;
+    std::function<void()> closeBox_;
+};
+
+}  // namespace platform::win32
