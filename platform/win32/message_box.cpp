@@ -1,0 +1,69 @@
+#include "platform/win32/message_box.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/win32/prompt_dialog.h"
+#include "platform/win32/wide.h"
+
+namespace platform::win32 {
+namespace {
+
+constexpr int TextId = 100;
+
+// The system's icons by number: the names stand for narrow texts unless UNICODE is defined.
+const wchar_t* systemIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Warning:
+            return MAKEINTRESOURCEW(32515);  // IDI_WARNING
+        case MessageIcon::Error:
+            return MAKEINTRESOURCEW(32513);  // IDI_ERROR
+        case MessageIcon::Information:
+            break;
+    }
+    return MAKEINTRESOURCEW(32516);  // IDI_INFORMATION
+}
+
+// The icon on the left, the text beside it (centred on the icon when shorter), the buttons below.
+void build(DialogBuilder& box, MessageIcon icon, const std::wstring& text,
+           const std::vector<DialogButton>& buttons) {
+    const RECT screen = workAreaOf(box.dialog());
+    const int margin = box.dluX(7);
+    const int iconSize = GetSystemMetrics(SM_CXICON);
+    const SIZE textSize = box.textSize(text, (screen.right - screen.left) / 2);
+    const int textLeft = margin + iconSize + box.dluX(7);
+    const int bodyHeight = std::max<int>(iconSize, textSize.cy);
+    const int clientWidth = std::max<int>(textLeft + textSize.cx + margin,
+                                          2 * margin + box.buttonRowWidth(buttons.size()));
+
+    const HWND iconControl = box.add(L"STATIC", L"", SS_ICON,
+                                     {margin, margin, margin + iconSize, margin + iconSize}, -1);
+    SendMessageW(iconControl, STM_SETICON,
+                 reinterpret_cast<WPARAM>(LoadIconW(nullptr, systemIcon(icon))), 0);
+    const int textTop = margin + (bodyHeight - textSize.cy) / 2;
+    box.add(L"STATIC", text, SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL,
+            {textLeft, textTop, textLeft + textSize.cx, textTop + textSize.cy}, TextId);
+    const int bottom = box.addButtons(buttons, margin + bodyHeight + box.dluY(7), clientWidth);
+    box.finish(clientWidth, bottom + margin);
+}
+
+}  // namespace
+
+bool showMessageBox(const std::string& title, MessageIcon icon, const std::string& text,
+                    bool yesNo) {
+    const std::wstring wideText = widen(text);
+    // Fixed English captions, whatever the system's language.
+    const std::vector<DialogButton> buttons =
+        yesNo ? std::vector<DialogButton>{{IDYES, L"&Yes"}, {IDNO, L"&No"}}
+              : std::vector<DialogButton>{{IDOK, L"OK"}};
+    // Esc and the close box give IDCANCEL: "&No", or the one "OK".
+    const int escape = yesNo ? IDNO : IDOK;
+    const INT_PTR result = runPromptDialog(
+        widen(title),
+        {[&](DialogBuilder& box) { build(box, icon, wideText, buttons); },
+         [&](HWND, int button) -> INT_PTR { return button == IDCANCEL ? escape : button; }});
+    return result == IDYES;
+}
+
+}  // namespace platform::win32

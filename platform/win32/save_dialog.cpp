@@ -1,0 +1,136 @@
+#include "platform/win32/save_dialog.h"
+
+#include <windows.h>
+// After windows.h:
+#include <commdlg.h>
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include <cwchar>
+#include <filesystem>
+
+#include "platform/win32/prompt_dialog.h"
+#include "platform/win32/wide.h"
+
+namespace platform::win32 {
+namespace {
+
+namespace fs = std::filesystem;
+
+// "description\0pattern\0...\0": an entry without a pattern lists the files its description
+// names, as a description such as "*.doc" reads.
+std::wstring filterList(const std::vector<FileFilter>& filters) {
+    std::wstring list;
+    for (const FileFilter& filter : filters) {
+        list += widen(filter.description) + L'\0';
+        list += widen(filter.pattern.empty() ? filter.description : filter.pattern) + L'\0';
+    }
+    return list + L'\0';
+}
+
+bool isFolder(const fs::path& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+fs::path knownFolder(REFKNOWNFOLDERID id) {
+    wchar_t* path = nullptr;
+    fs::path folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(id, 0, nullptr, &path))) {
+        folder = path;
+    }
+    CoTaskMemFree(path);
+    return folder;
+}
+
+// A name is offered in its own folder; one without a folder, or whose folder is gone (the dialog
+// would pick a folder of its own), in the student's documents folder, or in the profile folder.
+fs::path offeredFile(const std::string& fileName) {
+    const fs::path named(widen(fileName));
+    if (named.is_absolute() && isFolder(named.parent_path())) {
+        return named;
+    }
+    fs::path folder = knownFolder(FOLDERID_Documents);
+    if (!isFolder(folder)) {
+        folder = knownFolder(FOLDERID_Profile);
+    }
+    return folder / named.filename();
+}
+
+// Places the dialog the first time it is activated, when it has its size: the system's dialog
+// offers no other way to place it without giving up its current look.
+thread_local bool dialogPlaced = false;
+
+LRESULT CALLBACK placeOnActivation(int code, WPARAM wParam, LPARAM lParam) {
+    const auto window = reinterpret_cast<HWND>(wParam);
+    wchar_t windowClass[8] = {};
+    if (code == HCBT_ACTIVATE && !dialogPlaced && GetClassNameW(window, windowClass, 8) > 0 &&
+        std::wcscmp(windowClass, L"#32770") == 0) {
+        dialogPlaced = true;
+        placeOnScreen(window, 3);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+class ActivationHook {
+  public:
+    ActivationHook()
+        : hook_(SetWindowsHookExW(WH_CBT, placeOnActivation, nullptr, GetCurrentThreadId())) {
+        dialogPlaced = false;
+    }
+    ~ActivationHook() {
+        if (hook_ != nullptr) {
+            UnhookWindowsHookEx(hook_);
+        }
+    }
+    ActivationHook(const ActivationHook&) = delete;
+    ActivationHook& operator=(const ActivationHook&) = delete;
+
+  private:
+    HHOOK hook_;
+};
+
+}  // namespace
+
+std::optional<std::string> showSaveDialog(SaveDialog& dialog) {
+    const std::wstring title = widen(dialog.title);
+    const std::wstring filters = filterList(dialog.filters);
+    const fs::path offered = offeredFile(dialog.fileName);
+    const std::wstring folder = offered.parent_path().wstring();
+    // The name with its folder decides the folder the dialog opens in; if the two are too long
+    // for the name field, the folder is given on its own.
+    std::wstring name(static_cast<std::size_t>(dialog.maxFileNameLength) + 1, L'\0');
+    const std::wstring full = offered.wstring();
+    const std::wstring& shown = full.size() < name.size() ? full : offered.filename().wstring();
+    shown.copy(name.data(), name.size() - 1);
+
+    OPENFILENAMEW box{};
+    box.lStructSize = sizeof box;
+    box.lpstrFilter = filters.c_str();
+    const auto filterCount = static_cast<int>(dialog.filters.size());
+    box.nFilterIndex = dialog.filterIndex >= 1 && dialog.filterIndex <= filterCount
+                           ? static_cast<DWORD>(dialog.filterIndex)
+                           : 1;
+    box.lpstrFile = name.data();
+    box.nMaxFile = static_cast<DWORD>(name.size());
+    box.lpstrInitialDir = folder.c_str();
+    box.lpstrTitle = title.c_str();
+    // No question before replacing a file, no extension added; the name is not tried out, so
+    // that a folder that does not exist reaches the writer, which reports it.
+    box.Flags =
+        OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR | OFN_NOTESTFILECREATE;
+
+    const ProgramModal modal;
+    box.hwndOwner = modal.owner();
+    const ActivationHook placement;
+    if (!GetSaveFileNameW(&box)) {
+        return std::nullopt;
+    }
+    dialog.fileName = narrow(name.c_str());
+    if (box.nFilterIndex >= 1) {
+        dialog.filterIndex = static_cast<int>(box.nFilterIndex);
+    }
+    return dialog.fileName;
+}
+
+}  // namespace platform::win32
