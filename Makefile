@@ -1,9 +1,10 @@
 # Quick start: `make run` starts the program, `make check` runs every test.
 BUILD_DIR ?= build
+WINDOWS_BUILD_DIR ?= build-windows
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: deps configure build run check bench screenshots format clean
+.PHONY: deps configure build run check bench screenshots windows check-windows format clean
 
 deps:
 	@tools/install-deps.sh
@@ -27,8 +28,22 @@ bench: build
 screenshots: build
 	@tools/screenshots.sh $(BUILD_DIR)
 
+# The Windows executable, cross-built: its pictures come from this machine's renderer.
+windows: configure
+	@tools/install-deps.sh --windows
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target ege-bank-render
+	@tools/windows/build-libjpeg.sh $(WINDOWS_BUILD_DIR)/libjpeg $(abspath $(WINDOWS_BUILD_DIR))/libjpeg/prefix
+	@cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+		-DCMAKE_BUILD_TYPE=Release -DEGE_BANK_RENDER=$(abspath $(BUILD_DIR))/tools/ege-bank-render \
+		-DJPEG_INCLUDE_DIR=$(abspath $(WINDOWS_BUILD_DIR))/libjpeg/prefix/include \
+		-DJPEG_LIBRARY=$(abspath $(WINDOWS_BUILD_DIR))/libjpeg/prefix/lib/libjpeg.a >/dev/null
+	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+
+check-windows: windows
+	@tools/windows/run-tests.sh $(WINDOWS_BUILD_DIR)
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs to build, run and test; installs only what is missing.
+# With --windows, also what cross-builds the Windows executable and runs it under Wine.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,10 @@ packages=(
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth xdotool x11-utils
 )
+if [ "${1:-}" = --windows ]; then
+    # dpkg-dev unpacks the source package of libjpeg-turbo, which has no mingw build in Debian.
+    packages+=(g++-mingw-w64-x86-64 wine wine64 nasm dpkg-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

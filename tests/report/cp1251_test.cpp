@@ -1,7 +1,12 @@
 #include "platform/cp1251.h"
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <iconv.h>
+#endif
 
 #include <string>
 
@@ -64,6 +69,24 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{"ByteNeverInUtf8", "\xFF", "?"}),
     RowName());
 
+#ifdef _WIN32
+// An independent decoder: the system's own code page 1251, which is the program's ANSI code page
+// on a Russian Windows.
+std::string fromCp1251(unsigned char byte) {
+    const char in[1] = {static_cast<char>(byte)};
+    wchar_t wide[2] = {};
+    const int length = MultiByteToWideChar(1251, MB_ERR_INVALID_CHARS, in, 1, wide, 2);
+    // The system's table fills the code page's one undefined byte with the control U+0098.
+    if (byte == 0x98 && wide[0] == 0x98) {
+        return {};
+    }
+    char out[8] = {};
+    const int size = length > 0 ? WideCharToMultiByte(CP_UTF8, 0, wide, length, out, sizeof out,
+                                                      nullptr, nullptr)
+                                : 0;
+    return std::string(out, static_cast<std::size_t>(size));
+}
+#else
 // An independent decoder: the system's converter from Windows-1251 to UTF-8.
 std::string fromCp1251(unsigned char byte) {
     iconv_t converter = iconv_open("UTF-8", "CP1251");
@@ -77,9 +100,12 @@ std::string fromCp1251(unsigned char byte) {
     iconv_close(converter);
     return ok ? std::string(out, outPtr) : std::string();
 }
+#endif
 
 TEST(Cp1251, EveryByteOfTheCodePageComesBackFromItsCharacter) {
+#ifndef _WIN32
     ASSERT_NE(iconv_open("UTF-8", "CP1251"), reinterpret_cast<iconv_t>(-1));
+#endif
     int defined = 0;
     for (int byte = 0; byte <= 0xFF; ++byte) {
         const std::string character = fromCp1251(static_cast<unsigned char>(byte));

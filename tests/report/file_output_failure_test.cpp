@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/file_output.h"
-#include "platform/posix/file_system.h"
 #include "platform/io_error.h"
+#include "platform/posix/file_system.h"
 #include "restrictions.h"
 #include "row_name.h"
 #include "scratch_folder.h"

@@ -18,10 +18,12 @@ class ScratchFolder {
     std::string operator/(std::string_view name) const;
     /// The names of the entries directly inside the folder, sorted.
     std::vector<std::string> entries() const;
+#ifndef _WIN32
     /// Mounts a tmpfs with these options on a new subfolder; needs a private mount namespace.
     std::string mountTmpfs(std::string_view name, const std::string& options);
     /// Makes a file system mounted by mountTmpfs() read-only.
     static void remountReadOnly(const std::string& point);
+#endif
 
   private:
     std::string path_;
@@ -33,5 +35,7 @@ std::map<std::string, std::string> snapshot(const std::string& folder);
 
 std::string readBytes(const std::string& path);
 void writeBytes(const std::string& path, std::string_view bytes);
+#ifndef _WIN32
 /// The permission bits of a file, not following a link.
 unsigned permissions(const std::string& path);
+#endif

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds libjpeg-turbo for the Windows executable from Debian's own source package of the library
+# the Linux build uses, as a static library installed into PREFIX. Skips the work when PREFIX
+# holds it already.
+#
+#   tools/windows/build-libjpeg.sh WORKDIR PREFIX
+set -euo pipefail
+work=$1
+prefix=$2
+project=$(cd "$(dirname "$0")/../.." && pwd)
+[ -f "$prefix/lib/libjpeg.a" ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+
+# Source packages come from the archive the machine already installs from.
+sources=/etc/apt/sources.list.d/ege-physics-source.sources
+if ! apt-get source --print-uris libjpeg-turbo >/dev/null 2>&1; then
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+        "${sudo[@]}" tee "$sources" >/dev/null
+    "${sudo[@]}" apt-get update -qq
+fi
+
+mkdir -p "$work"
+cd "$work"
+if ! ls -d libjpeg-turbo-*/ >/dev/null 2>&1; then
+    apt-get source -qq libjpeg-turbo 2>&1 | grep -v "^W: Download is performed unsandboxed" || true
+fi
+source_dir=$(ls -d "$work"/libjpeg-turbo-*/ | head -1)
+
+cmake -S "$source_dir" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$project/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DENABLE_SHARED=OFF \
+    -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DCMAKE_ASM_NASM_COMPILER=nasm >/dev/null
+cmake --build "$work/build" -j "$(nproc)" >/dev/null
+cmake --install "$work/build" >/dev/null
+echo "libjpeg for Windows: $prefix/lib/libjpeg.a"
