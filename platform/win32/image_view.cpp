@@ -68,13 +68,15 @@ std::optional<BitmapPixels> bitmapPixels(std::span<const unsigned char> bytes) {
     return BitmapPixels{rgbInfo(width, height), bits, colourAt(bottomRow)};
 }
 
-// The windows below `view` among its siblings that are visible image views, bottom-most first.
+// The image views below `view` among its siblings that are shown (while their window may be
+// hidden), bottom-most first.
 std::vector<HWND> viewsBeneath(HWND view) {
     std::vector<HWND> beneath;
     wchar_t className[32];
     for (HWND sibling = GetWindow(view, GW_HWNDNEXT); sibling != nullptr;
          sibling = GetWindow(sibling, GW_HWNDNEXT)) {
-        if (IsWindowVisible(sibling) && GetClassNameW(sibling, className, 32) > 0 &&
+        const bool shown = (GetWindowLongPtrW(sibling, GWL_STYLE) & WS_VISIBLE) != 0;
+        if (shown && GetClassNameW(sibling, className, 32) > 0 &&
             lstrcmpW(className, ImageViewClass) == 0) {
             beneath.insert(beneath.begin(), sibling);
         }

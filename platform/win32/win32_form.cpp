@@ -32,11 +32,6 @@ int digitOf(WPARAM key) {
     return -1;
 }
 
-bool modifierDown() {
-    return (GetKeyState(VK_SHIFT) & 0x8000) != 0 || (GetKeyState(VK_CONTROL) & 0x8000) != 0 ||
-           (GetKeyState(VK_MENU) & 0x8000) != 0;
-}
-
 bool isOrContains(HWND window, HWND inner) {
     return inner != nullptr && (inner == window || IsChild(window, inner));
 }
@@ -245,15 +240,24 @@ bool Win32Form::isVisible() const {
 }
 
 bool Win32Form::preTranslate(MSG& message) {
-    if (message.message == WM_KEYDOWN && digitKey_) {
-        const int digit = digitOf(message.wParam);
+    if (message.message == WM_KEYDOWN) {
         const LRESULT wants = SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam,
                                            reinterpret_cast<LPARAM>(&message));
-        if (digit >= 0 && !modifierDown() && (wants & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)) == 0) {
+        const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+        if (message.wParam == VK_TAB && (wants & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) == 0 &&
+            (GetKeyState(VK_CONTROL) & 0x8000) == 0) {
+            // The dialog manager would follow the stacking of the controls, not the focus order.
+            moveFocus(shift);
+            return true;
+        }
+        const int digit = digitOf(message.wParam);
+        if (digit >= 0 && digitKey_ && !shift && (GetKeyState(VK_CONTROL) & 0x8000) == 0 &&
+            (wants & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)) == 0) {
             runHandler(prompts(), [&] { digitKey_(digit); });
             return true;
         }
     }
+    // The other dialog keys: Enter and Esc reach the window as commands it ignores.
     return IsDialogMessageW(window_, &message) != FALSE;
 }
 
@@ -359,14 +363,6 @@ LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 return reinterpret_cast<LRESULT>(control->colours(reinterpret_cast<HDC>(wParam)));
             }
             break;
-        case WM_NEXTDLGCTL:
-            // Sent by IsDialogMessageW for Tab and Shift+Tab; the window keeps its own focus order.
-            if (LOWORD(lParam) != 0) {
-                SetFocus(reinterpret_cast<HWND>(wParam));
-            } else {
-                moveFocus(wParam != 0);
-            }
-            return 0;
         case WM_ACTIVATE:
             activated(wParam);
             return 0;

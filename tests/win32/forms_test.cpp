@@ -1,0 +1,329 @@
+// The windows over the Windows API, run under Wine: placement, menu, controls, radio group, focus
+// and keys, as the windows' handlers rely on them.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/win32/wide.h"
+#include "platform/win32/win32_control.h"
+#include "platform/win32/win32_form.h"
+#include "platform/win32/win32_toolkit.h"
+#include "tests/support/scripted_prompts.h"
+
+namespace {
+
+using platform::ControlDesign;
+using platform::ControlKind;
+using platform::FormDesign;
+using platform::win32::Win32Control;
+using platform::win32::Win32Form;
+using platform::win32::Win32Toolkit;
+
+constexpr platform::Font Bold13{13, true};
+
+// A test window in small: the menu, a result field, a frame, two sets of options, two buttons.
+FormDesign testWindowDesign() {
+    using enum ControlKind;
+    FormDesign design{"Form1", "Подготовка к ЕГЭ по физике. Часть А.", 857, 486};
+    design.menu = {
+        {"N1", "Регистрация"},
+        {"N2", "Выбор теста", false},
+        {"N3", "Тест 1", true, "N2"},
+        {"N4", "Тест 2", true, "N2"},
+        {"N5", "Тест 3", true, "N2"},
+        {"N8", "Информация"},
+        {"N9", "Инструкция", true, "N8"},
+    };
+    design.controls = {
+        {"Label1", Label, {32, 48, 36, 16}, "Тест", Bold13},
+        {"Button2", Button, {712, 16, 121, 33}, "Тест окончен"},
+        {"Edit2", Edit, {128, 80, 57, 21}, ""},
+        {"Panel1", Panel, {16, 8, 681, 329}, ""},
+        {"RadioGroup1", Frame, {88, 360, 241, 73}, "Выберите ответ", Bold13},
+    };
+    for (int number = 1; number <= 8; ++number) {
+        design.controls.push_back({"RadioButton" + std::to_string(number),
+                                   RadioButton,
+                                   {104 + 56 * ((number - 1) % 4), 392, 49, 17},
+                                   std::to_string((number - 1) % 4 + 1),
+                                   Bold13,
+                                   number <= 4});
+    }
+    design.controls.push_back({"Button3", Button, {712, 64, 121, 33}, "Выход"});
+    design.tabOrder = {"Button2", "Edit2", "Panel1", "RadioGroup1"};
+    for (int number = 1; number <= 8; ++number) {
+        design.tabOrder.push_back("RadioButton" + std::to_string(number));
+    }
+    design.tabOrder.push_back("Button3");
+    return design;
+}
+
+class Win32FormsTest : public testing::Test {
+  protected:
+    Win32FormsTest() {
+        toolkit.setPrompts(prompts);
+        main = toolkit.createForm(testWindowDesign());
+    }
+    ~Win32FormsTest() override { pump(); }
+
+    static HWND windowOf(platform::Form& form) { return dynamic_cast<Win32Form&>(form).window(); }
+    HWND window() const { return windowOf(*main); }
+    platform::Control& control(const char* name) const { return main->control(name); }
+    HWND handle(const char* name) const {
+        return dynamic_cast<Win32Control&>(control(name)).window();
+    }
+
+    // Runs the messages waiting, through the event loop's own routing of each one.
+    static void pump() {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message != WM_QUIT) {
+                Win32Toolkit::dispatch(message);
+            }
+        }
+    }
+    static void pressKey(HWND target, WPARAM key) {
+        const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(key), 0)) << 16;
+        PostMessageW(target, WM_KEYDOWN, key, scan | 1);
+        PostMessageW(target, WM_KEYUP, key, scan | 0xC0000001);
+        pump();
+    }
+    // The captions of a menu's items, top to bottom or left to right.
+    static std::vector<std::string> captions(HMENU menu) {
+        std::vector<std::string> found;
+        for (int item = 0; item < GetMenuItemCount(menu); ++item) {
+            wchar_t caption[64];
+            GetMenuStringW(menu, static_cast<UINT>(item), caption, 64, MF_BYPOSITION);
+            found.push_back(platform::win32::narrow(caption));
+        }
+        return found;
+    }
+    HMENU submenu(const std::string& caption) const {
+        const std::vector<std::string> bar = captions(GetMenu(window()));
+        const auto at = std::find(bar.begin(), bar.end(), caption);
+        return at == bar.end() ? nullptr
+                               : GetSubMenu(GetMenu(window()), static_cast<int>(at - bar.begin()));
+    }
+    void chooseMenuItem(HMENU menu, int position) const {
+        SendMessageW(window(), WM_COMMAND, GetMenuItemID(menu, position), 0);
+    }
+
+    testsupport::ScriptedPrompts prompts;
+    Win32Toolkit toolkit;
+    std::unique_ptr<platform::Form> main;
+};
+
+TEST_F(Win32FormsTest, AFixedWindowHasItsClientSizeBelowTheMenuAndIsCentredWhenFirstShown) {
+    RECT client;
+    GetClientRect(window(), &client);
+    EXPECT_EQ(client.right, 857);
+    EXPECT_EQ(client.bottom, 486);
+    const LONG_PTR style = GetWindowLongPtrW(window(), GWL_STYLE);
+    EXPECT_EQ(style & (WS_THICKFRAME | WS_MAXIMIZEBOX), 0) << "a fixed border";
+    EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
+              WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
+    EXPECT_EQ(GetClassLongPtrW(window(), GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
+    wchar_t caption[64];
+    GetWindowTextW(window(), caption, 64);
+    EXPECT_EQ(platform::win32::narrow(caption), "Подготовка к ЕГЭ по физике. Часть А.");
+
+    main->show();
+    EXPECT_TRUE(main->isVisible());
+    RECT outer;
+    GetWindowRect(window(), &outer);
+    auto centred = [](LONG length, int room) { return std::max(0L, (room - length) / 2); };
+    EXPECT_EQ(outer.left, centred(outer.right - outer.left, GetSystemMetrics(SM_CXSCREEN)));
+    EXPECT_EQ(outer.top, centred(outer.bottom - outer.top, GetSystemMetrics(SM_CYSCREEN)));
+
+    SetWindowPos(window(), nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    main->hide();
+    EXPECT_FALSE(main->isVisible());
+    main->show();
+    GetWindowRect(window(), &outer);
+    EXPECT_EQ(outer.left, 40) << "shown again where it was left";
+    EXPECT_EQ(outer.top, 30);
+}
+
+TEST_F(Win32FormsTest, AResizableWindowHasASizingBorderAndItsClientSize) {
+    auto details = toolkit.createForm({"Form4", "Подробный результат", 800, 845, true});
+    RECT client;
+    GetClientRect(windowOf(*details), &client);
+    EXPECT_EQ(client.right, 800);
+    EXPECT_EQ(client.bottom, 845);
+    EXPECT_NE(GetWindowLongPtrW(windowOf(*details), GWL_STYLE) & WS_THICKFRAME, 0);
+}
+
+TEST_F(Win32FormsTest, ALaterControlLiesAboveAnEarlierOneAndControlsSitOnTheirParents) {
+    FormDesign design{"Form2", "Заставка", 100, 100};
+    design.controls = {
+        {"Panel1", ControlKind::Panel, {0, 0, 100, 100}, "Panel1"},
+        {"Image1", ControlKind::Image, {0, 0, 100, 100}, "", {}, true, "Panel1"},
+        {"Button1", ControlKind::Button, {50, 80, 40, 17}, "Далее ", {}, true, "Panel1"}};
+    auto form = toolkit.createForm(design);
+    HWND panel = dynamic_cast<Win32Control&>(form->control("Panel1")).window();
+    HWND button = dynamic_cast<Win32Control&>(form->control("Button1")).window();
+    EXPECT_EQ(GetParent(button), panel);
+    EXPECT_EQ(GetTopWindow(panel), button);
+    EXPECT_EQ(GetTopWindow(window()), handle("Button3"));
+    EXPECT_EQ(GetWindow(handle("Panel1"), GW_HWNDNEXT), handle("Edit2"));
+
+    bool clicked = false;
+    form->control("Button1").onClick([&] { clicked = true; });
+    SendMessageW(button, BM_CLICK, 0, 0);
+    EXPECT_TRUE(clicked) << "a button on a panel reaches its handler";
+    EXPECT_THROW(form->control("Button9"), std::out_of_range);
+}
+
+TEST_F(Win32FormsTest, HiddenMenuItemsLeaveTheMenuAndReturnInTheirPlace) {
+    EXPECT_EQ(captions(GetMenu(window())), (std::vector<std::string>{"Регистрация", "Информация"}));
+    EXPECT_FALSE(main->isMenuItemVisible("N2"));
+    main->setMenuItemVisible("N2", true);
+    EXPECT_TRUE(main->isMenuItemVisible("N2"));
+    EXPECT_EQ(captions(GetMenu(window())),
+              (std::vector<std::string>{"Регистрация", "Выбор теста", "Информация"}));
+    EXPECT_EQ(captions(submenu("Выбор теста")),
+              (std::vector<std::string>{"Тест 1", "Тест 2", "Тест 3"}));
+
+    main->setMenuItemVisible("N4", false);
+    EXPECT_EQ(captions(submenu("Выбор теста")), (std::vector<std::string>{"Тест 1", "Тест 3"}));
+    RECT client;
+    GetClientRect(window(), &client);
+    EXPECT_EQ(client.bottom, 486) << "the client area keeps its size";
+    EXPECT_THROW(main->setMenuItemVisible("N99", true), std::out_of_range);
+}
+
+TEST_F(Win32FormsTest, AMenuCommandRunsItsHandlerAndAnErrorInItShowsTheErrorBox) {
+    main->setMenuItemVisible("N2", true);
+    int started = 0;
+    main->onMenuItem("N3", [&] { ++started; });
+    main->onMenuItem("N9", [] { throw std::runtime_error("Нет справки"); });
+    chooseMenuItem(submenu("Выбор теста"), 0);
+    chooseMenuItem(submenu("Выбор теста"), 1);  // "Тест 2" has no command
+    EXPECT_EQ(started, 1);
+
+    prompts.expectError();
+    chooseMenuItem(submenu("Информация"), 0);
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown()[0].text, "Нет справки");
+}
+
+TEST_F(Win32FormsTest, RadioButtonsAreOneGroupWhoseHandlerRunsOnlyOnANewSelection) {
+    main->show();
+    std::vector<int> clicks(9);
+    for (int number = 1; number <= 8; ++number) {
+        control(("RadioButton" + std::to_string(number)).c_str()).onClick([&, number] {
+            ++clicks[number];
+        });
+    }
+    SendMessageW(handle("RadioButton2"), BM_CLICK, 0, 0);
+    EXPECT_EQ(clicks[2], 1);
+    EXPECT_TRUE(control("RadioButton2").isChecked());
+    SendMessageW(handle("RadioButton2"), BM_CLICK, 0, 0);
+    EXPECT_EQ(clicks[2], 1) << "a click on the selected button runs nothing";
+
+    control("RadioButton2").setVisible(false);
+    EXPECT_TRUE(control("RadioButton2").isChecked()) << "hiding does not deselect";
+    control("RadioButton6").setChecked(true);
+    EXPECT_FALSE(control("RadioButton2").isChecked()) << "hidden buttons belong to the group";
+    EXPECT_TRUE(control("RadioButton6").isChecked());
+    EXPECT_EQ(clicks[6], 0) << "selecting by program runs no handler";
+
+    SendMessageW(handle("RadioButton3"), BM_CLICK, 0, 0);
+    EXPECT_EQ(clicks[3], 1);
+    EXPECT_FALSE(control("RadioButton6").isChecked());
+    control("RadioButton3").setChecked(false);
+    for (int number = 1; number <= 8; ++number) {
+        EXPECT_FALSE(control(("RadioButton" + std::to_string(number)).c_str()).isChecked())
+            << number;
+    }
+    EXPECT_EQ(clicks, (std::vector<int>{0, 0, 1, 1, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(Win32FormsTest, TheFirstInTheFocusOrderHoldsTheFocusAndTabSkipsWhatCannotTakeIt) {
+    main->show();
+    EXPECT_EQ(GetFocus(), handle("Button2"));
+    control("Edit2").setVisible(false);
+    control("RadioButton2").setChecked(true);
+    pressKey(GetFocus(), VK_TAB);
+    EXPECT_EQ(GetFocus(), handle("RadioButton2")) << "hidden fields and unselected options skipped";
+    pressKey(GetFocus(), VK_TAB);
+    EXPECT_EQ(GetFocus(), handle("Button3"));
+    pressKey(GetFocus(), VK_TAB);
+    EXPECT_EQ(GetFocus(), handle("Button2")) << "the order wraps round";
+}
+
+TEST_F(Win32FormsTest, HidingTheControlWithTheFocusGivesTheFocusToTheWindow) {
+    main->show();
+    int answered = 0;
+    control("RadioButton1").onClick([&] { ++answered; });
+    SendMessageW(handle("RadioButton1"), BM_CLICK, 0, 0);
+    ASSERT_EQ(GetFocus(), handle("RadioButton1")) << "the click leaves the focus on the option";
+    control("RadioButton1").setVisible(false);
+    EXPECT_EQ(GetFocus(), window());
+    pressKey(window(), VK_SPACE);
+    pressKey(window(), VK_RETURN);
+    EXPECT_EQ(answered, 1) << "space and enter on the window do nothing";
+    EXPECT_FALSE(toolkit.ended());
+}
+
+TEST_F(Win32FormsTest, DigitKeysReachTheWindowUnlessAnEditFieldTakesThem) {
+    std::vector<int> digits;
+    main->onDigitKey([&](int digit) { digits.push_back(digit); });
+    main->show();
+    pressKey(GetFocus(), '2');
+    pressKey(GetFocus(), VK_NUMPAD4);
+    pressKey(GetFocus(), 'A');
+    EXPECT_EQ(digits, (std::vector<int>{2, 4}));
+
+    SetFocus(handle("Edit2"));
+    pressKey(handle("Edit2"), '3');
+    EXPECT_EQ(digits, (std::vector<int>{2, 4}));
+    EXPECT_EQ(control("Edit2").text(), "3");
+}
+
+TEST_F(Win32FormsTest, TheCloseBoxRunsItsHandlerAndHidesOnlyTheMainWindowEndsTheProgram) {
+    auto details = toolkit.createForm({"Form4", "Подробный результат", 200, 100, true});
+    int closed = 0;
+    details->onCloseBox([&] { ++closed; });
+    details->show();
+    SendMessageW(windowOf(*details), WM_CLOSE, 0, 0);
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(details->isVisible());
+    EXPECT_TRUE(IsWindow(windowOf(*details))) << "hidden, not destroyed";
+    EXPECT_FALSE(toolkit.ended());
+
+    main->show();
+    SendMessageW(window(), WM_CLOSE, 0, 0);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(toolkit.ended());
+    EXPECT_EQ(toolkit.run(), 0);
+}
+
+TEST_F(Win32FormsTest, ClosingTheMainWindowByProgramEndsTheEventLoop) {
+    main->show();
+    PostMessageW(window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(toolkit.run(), 0);
+    EXPECT_TRUE(toolkit.ended());
+}
+
+TEST_F(Win32FormsTest, TextsOfEveryKindOfControlRoundTripInCyrillic) {
+    for (const char* name :
+         {"Label1", "Button2", "Edit2", "Panel1", "RadioGroup1", "RadioButton1"}) {
+        const std::string text = "Процент выполнения: 100 % — ёЁ";
+        control(name).setText(text);
+        EXPECT_EQ(control(name).text(), text) << name;
+    }
+    EXPECT_EQ(control("Button3").text(), "Выход");
+}
+
+TEST_F(Win32FormsTest, AControlKeepsItsOwnVisibilityWhileItsWindowIsHidden) {
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(control("Button2").isVisible());
+    EXPECT_FALSE(control("RadioButton5").isVisible());
+    control("RadioButton5").setVisible(true);
+    EXPECT_TRUE(control("RadioButton5").isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// Image views over the Windows API, drawn as WM_PRINTCLIENT draws them: what shows through a
+// transparent picture, how a picture is shrunk or stretched, and damaged data left undrawn.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <vector>
+
+#include "platform/win32/win32_control.h"
+#include "platform/win32/win32_form.h"
+#include "platform/win32/win32_toolkit.h"
+#include "tests/support/scripted_prompts.h"
+
+namespace {
+
+using platform::ControlDesign;
+using platform::Picture;
+using platform::PictureFormat;
+
+constexpr COLORREF Key = RGB(255, 255, 255);
+constexpr COLORREF NearKey = RGB(254, 255, 255);
+constexpr COLORREF Ink = RGB(0, 0, 0);
+constexpr COLORREF Red = RGB(200, 0, 0);
+
+// A 24-bit bottom-up bitmap file of the given top-down pixels.
+std::vector<unsigned char> bitmapFile(int width, int height, const std::vector<COLORREF>& pixels) {
+    const int stride = (width * 3 + 3) / 4 * 4;
+    const int size = 54 + stride * height;
+    std::vector<unsigned char> file(static_cast<std::size_t>(size), 0);
+    auto put32 = [&](std::size_t at, std::uint32_t value) {
+        for (int byte = 0; byte < 4; ++byte) {
+            file[at + byte] = static_cast<unsigned char>(value >> (8 * byte));
+        }
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put32(2, static_cast<std::uint32_t>(size));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<std::uint32_t>(width));
+    put32(22, static_cast<std::uint32_t>(height));
+    file[26] = 1;
+    file[28] = 24;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const COLORREF colour = pixels[static_cast<std::size_t>(y * width + x)];
+            unsigned char* at = file.data() + 54 + stride * (height - 1 - y) + 3 * x;
+            at[0] = GetBValue(colour);
+            at[1] = GetGValue(colour);
+            at[2] = GetRValue(colour);
+        }
+    }
+    return file;
+}
+
+Picture bitmap(const std::vector<unsigned char>& bytes, bool transparent, bool stretch = false) {
+    return {PictureFormat::Bitmap, bytes, stretch, transparent};
+}
+
+COLORREF background() {
+    return GetSysColor(COLOR_BTNFACE);
+}
+
+class ImageViewTest : public testing::Test {
+  protected:
+    ImageViewTest() { toolkit.setPrompts(prompts); }
+
+    // A window with these views, the last one on top.
+    void build(const std::vector<ControlDesign>& views) {
+        platform::FormDesign design{"Form1", "Картинки", 40, 40};
+        design.controls = views;
+        form = toolkit.createForm(design);
+    }
+    ControlDesign view(const char* name, platform::Rect place, const Picture& picture) const {
+        return {name, platform::ControlKind::Image, place, "", {}, true, "", picture};
+    }
+    // The top-down pixels the named view draws.
+    std::vector<std::vector<COLORREF>> drawn(const char* name) const {
+        HWND window = dynamic_cast<platform::win32::Win32Control&>(form->control(name)).window();
+        RECT area;
+        GetClientRect(window, &area);
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), area.right, -area.bottom, 1, 32, BI_RGB};
+        void* bits = nullptr;
+        HDC dc = CreateCompatibleDC(nullptr);
+        HBITMAP surface = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ previous = SelectObject(dc, surface);
+        SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        std::vector<std::vector<COLORREF>> rows(static_cast<std::size_t>(area.bottom));
+        for (int y = 0; y < area.bottom; ++y) {
+            for (int x = 0; x < area.right; ++x) {
+                rows[static_cast<std::size_t>(y)].push_back(GetPixel(dc, x, y));
+            }
+        }
+        SelectObject(dc, previous);
+        DeleteObject(surface);
+        DeleteDC(dc);
+        return rows;
+    }
+
+    testsupport::ScriptedPrompts prompts;
+    platform::win32::Win32Toolkit toolkit;
+    std::unique_ptr<platform::Form> form;
+};
+
+TEST_F(ImageViewTest, ExactlyTheBottomLeftColourShowsWhatLiesBeneathAndANearShadeDoesNot) {
+    const auto bytes = bitmapFile(3, 2, {Ink, NearKey, Key, Key, Ink, NearKey});
+    build({view("Image1", {0, 0, 10, 10}, bitmap(bytes, true))});
+    const auto shown = drawn("Image1");
+    EXPECT_EQ(shown[0][0], Ink);
+    EXPECT_EQ(shown[0][1], NearKey);
+    EXPECT_EQ(shown[0][2], background());
+    EXPECT_EQ(shown[1][0], background());
+    EXPECT_EQ(shown[1][1], Ink);
+    EXPECT_EQ(shown[5][5], background()) << "the view beyond its picture";
+}
+
+TEST_F(ImageViewTest, AnOpaqueBitmapDrawsItsKeyColourToo) {
+    const auto bytes = bitmapFile(2, 1, {Key, Ink});
+    build({view("Image1", {0, 0, 4, 4}, bitmap(bytes, false))});
+    EXPECT_EQ(drawn("Image1")[0][0], Key);
+}
+
+TEST_F(ImageViewTest, AViewBeneathShowsThroughATransparentPicture) {
+    const auto red = bitmapFile(4, 4, std::vector<COLORREF>(16, Red));
+    const auto print = bitmapFile(2, 2, {Ink, Key, Key, Key});
+    build({view("Image7", {0, 0, 4, 4}, bitmap(red, false)),
+           view("Imagedp8", {1, 1, 3, 3}, bitmap(print, true))});
+    const auto shown = drawn("Imagedp8");
+    EXPECT_EQ(shown[0][0], Ink);
+    EXPECT_EQ(shown[0][1], Red);
+    EXPECT_EQ(shown[1][1], Red);
+    EXPECT_EQ(shown[2][2], Red) << "beyond the picture too";
+}
+
+TEST_F(ImageViewTest, ShrinksByWholePixelsWithTheAspectRatioKept) {
+    // 8 × 4 pixels of distinct colours into a 4 × 4 view: drawn 4 × 2, every pixel unblended.
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            pixels.push_back(RGB(x * 30, y * 60, 7));
+        }
+    }
+    const auto bytes = bitmapFile(8, 4, pixels);
+    build({view("Image1", {0, 0, 4, 4}, bitmap(bytes, false))});
+    const auto shown = drawn("Image1");
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const COLORREF colour = shown[y][x];
+            EXPECT_EQ(GetBValue(colour), 7) << x << "," << y;
+            EXPECT_EQ(GetRValue(colour) % 30, 0) << x << "," << y;
+            EXPECT_EQ(GetGValue(colour) % 60, 0) << x << "," << y;
+        }
+    }
+    EXPECT_LT(GetRValue(shown[0][0]), GetRValue(shown[0][3])) << "left to right kept";
+    EXPECT_LT(GetGValue(shown[0][0]), GetGValue(shown[1][0])) << "top to bottom kept";
+    EXPECT_EQ(shown[2][0], background());
+}
+
+TEST_F(ImageViewTest, StretchEnlargesASmallerPictureToTheView) {
+    const auto bytes = bitmapFile(2, 1, {Ink, RGB(0, 0, 255)});
+    build({view("Image1", {0, 0, 10, 10}, bitmap(bytes, false, true))});
+    const auto shown = drawn("Image1");
+    EXPECT_EQ(shown[0][0], Ink);
+    EXPECT_EQ(shown[4][9], RGB(0, 0, 255));
+    EXPECT_EQ(shown[5][0], background());
+}
+
+TEST_F(ImageViewTest, DamagedPicturesLeaveTheViewEmpty) {
+    auto truncated = bitmapFile(4, 4, std::vector<COLORREF>(16, Ink));
+    truncated.resize(60);
+    const std::vector<unsigned char> notJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 1, 2, 3};
+    build({view("Image1", {0, 0, 4, 4}, bitmap(truncated, false)),
+           view("Image2", {0, 0, 4, 4}, {PictureFormat::Jpeg, notJpeg})});
+    for (const char* name : {"Image1", "Image2"}) {
+        const auto shown = drawn(name);
+        EXPECT_EQ(shown[0][0], background()) << name;
+        EXPECT_EQ(shown[3][3], background()) << name;
+    }
+}
+
+TEST_F(ImageViewTest, TheWindowTextIsTheAccessibleName) {
+    const auto bytes = bitmapFile(1, 1, {Ink});
+    ControlDesign question = view("Image5", {0, 0, 4, 4}, bitmap(bytes, true));
+    question.accessibleName = "Вопрос 5. Тело брошено вертикально вверх.";
+    build({question});
+    HWND window = dynamic_cast<platform::win32::Win32Control&>(form->control("Image5")).window();
+    wchar_t text[64];
+    GetWindowTextW(window, text, 64);
+    EXPECT_STREQ(text, L"Вопрос 5. Тело брошено вертикально вверх.");
+    EXPECT_EQ(form->control("Image5").text(), "") << "a picture has no caption";
+}
+
+}  // namespace
