@@ -151,14 +151,12 @@ void ImageView::paint(HDC target) {
     HDC dc = CreateCompatibleDC(target);
     HBITMAP surface = CreateCompatibleBitmap(target, area.right, area.bottom);
     HGDIOBJ previous = SelectObject(dc, surface);
-    FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
-    if (picture_.transparent) {
-        const POINT origin = originInParent(window_);
-        for (HWND beneath : viewsBeneath(window_)) {
-            const POINT at = originInParent(beneath);
-            if (ImageView* view = of(beneath)) {
-                view->drawPicture(dc, at.x - origin.x, at.y - origin.y);
-            }
+    const POINT origin = originInParent(window_);
+    drawParentSurface(dc, origin);
+    for (HWND beneath : viewsBeneath(window_)) {
+        const POINT at = originInParent(beneath);
+        if (ImageView* view = of(beneath)) {
+            view->drawPicture(dc, at.x - origin.x, at.y - origin.y);
         }
     }
     drawPicture(dc, 0, 0);
@@ -166,6 +164,15 @@ void ImageView::paint(HDC target) {
     SelectObject(dc, previous);
     DeleteObject(surface);
     DeleteDC(dc);
+}
+
+void ImageView::drawParentSurface(HDC dc, POINT origin) const {
+    HWND parent = GetParent(window_);
+    POINT previous;
+    SetViewportOrgEx(dc, -origin.x, -origin.y, &previous);
+    SendMessageW(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    SetViewportOrgEx(dc, previous.x, previous.y, nullptr);
 }
 
 const ImageView::Pixels* ImageView::pixels() {

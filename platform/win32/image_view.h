@@ -37,6 +37,8 @@ class ImageView {
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static ImageView* of(HWND window);
     void paint(HDC target);
+    /// The parent's background and own drawing (a panel's bevel) under the view.
+    void drawParentSurface(HDC dc, POINT origin) const;
     void drawPicture(HDC dc, int x, int y);
     const Pixels* pixels();
     void decodeJpeg();

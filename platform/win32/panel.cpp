@@ -23,9 +23,7 @@ bool isChildNotification(UINT message) {
     }
 }
 
-void paintPanel(HWND panel) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(panel, &paint);
+void paintPanel(HWND panel, HDC dc) {
     RECT area;
     GetClientRect(panel, &area);
     DrawEdge(dc, &area, BDR_RAISEDINNER, BF_RECT);
@@ -42,7 +40,6 @@ void paintPanel(HWND panel) {
                   DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         SelectObject(dc, previous);
     }
-    EndPaint(panel, &paint);
 }
 
 LRESULT CALLBACK panelProcedure(HWND panel, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -50,8 +47,14 @@ LRESULT CALLBACK panelProcedure(HWND panel, UINT message, WPARAM wParam, LPARAM 
         return SendMessageW(GetParent(panel), message, wParam, lParam);
     }
     switch (message) {
-        case WM_PAINT:
-            paintPanel(panel);
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            paintPanel(panel, BeginPaint(panel, &paint));
+            EndPaint(panel, &paint);
+            return 0;
+        }
+        case WM_PRINTCLIENT:  // the surface that shows through a transparent picture on the panel
+            paintPanel(panel, reinterpret_cast<HDC>(wParam));
             return 0;
         case WM_SETFONT:
             SetWindowLongPtrW(panel, FontSlot, static_cast<LONG_PTR>(wParam));

@@ -132,6 +132,23 @@ TEST_F(ImageViewTest, AViewBeneathShowsThroughATransparentPicture) {
     EXPECT_EQ(shown[2][2], Red) << "beyond the picture too";
 }
 
+TEST_F(ImageViewTest, ThePanelBeneathShowsWithItsBevel) {
+    const auto key = bitmapFile(1, 1, {Key});
+    build({{"Panel1", platform::ControlKind::Panel, {0, 0, 10, 10}, ""},
+           {"Image1",
+            platform::ControlKind::Image,
+            {0, 0, 10, 10},
+            "",
+            {},
+            true,
+            "Panel1",
+            bitmap(key, true)}});
+    const auto shown = drawn("Image1");
+    EXPECT_EQ(shown[0][0], GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(shown[9][9], GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(shown[5][5], background());
+}
+
 TEST_F(ImageViewTest, ShrinksByWholePixelsWithTheAspectRatioKept) {
     // 8 × 4 pixels of distinct colours into a 4 × 4 view: drawn 4 × 2, every pixel unblended.
     std::vector<COLORREF> pixels;
