@@ -57,34 +57,41 @@ fs::path offeredFile(const std::string& fileName) {
     return folder / named.filename();
 }
 
-// Places the dialog the first time it is activated, when it has its size: the system's dialog
-// offers no other way to place it without giving up its current look.
+// Places the dialog as it first appears, when it has its size: the system's dialog offers no
+// other way to place it without giving up its current look.
 thread_local bool dialogPlaced = false;
 
-LRESULT CALLBACK placeOnActivation(int code, WPARAM wParam, LPARAM lParam) {
-    const auto window = reinterpret_cast<HWND>(wParam);
+bool isTopLevelDialog(HWND window) {
     wchar_t windowClass[8] = {};
-    if (code == HCBT_ACTIVATE && !dialogPlaced && GetClassNameW(window, windowClass, 8) > 0 &&
-        std::wcscmp(windowClass, L"#32770") == 0) {
+    return (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) == 0 &&
+           GetClassNameW(window, windowClass, 8) > 0 && std::wcscmp(windowClass, L"#32770") == 0;
+}
+
+// Runs after each message the thread's windows handle: a window that has handled WM_SHOWWINDOW
+// is about to appear. (It is activated earlier, while the dialog still sizes itself.)
+LRESULT CALLBACK afterMessage(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& message = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && !dialogPlaced && message.message == WM_SHOWWINDOW &&
+        message.wParam == TRUE && isTopLevelDialog(message.hwnd)) {
         dialogPlaced = true;
-        placeOnScreen(window, 3);
+        placeOnScreen(message.hwnd, 3);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-class ActivationHook {
+class PlacementHook {
   public:
-    ActivationHook()
-        : hook_(SetWindowsHookExW(WH_CBT, placeOnActivation, nullptr, GetCurrentThreadId())) {
+    PlacementHook()
+        : hook_(SetWindowsHookExW(WH_CALLWNDPROCRET, afterMessage, nullptr, GetCurrentThreadId())) {
         dialogPlaced = false;
     }
-    ~ActivationHook() {
+    ~PlacementHook() {
         if (hook_ != nullptr) {
             UnhookWindowsHookEx(hook_);
         }
     }
-    ActivationHook(const ActivationHook&) = delete;
-    ActivationHook& operator=(const ActivationHook&) = delete;
+    PlacementHook(const PlacementHook&) = delete;
+    PlacementHook& operator=(const PlacementHook&) = delete;
 
   private:
     HHOOK hook_;
@@ -122,7 +129,7 @@ std::optional<std::string> showSaveDialog(SaveDialog& dialog) {
 
     const ProgramModal modal;
     box.hwndOwner = modal.owner();
-    const ActivationHook placement;
+    const PlacementHook placement;
     if (!GetSaveFileNameW(&box)) {
         return std::nullopt;
     }
