@@ -40,6 +40,7 @@ void printMenu(QMainWindow* window) {
 void printForm(platform::Form& form) {
     auto* window = dynamic_cast<platform::qt::QtForm&>(form).window();
     window->layout()->activate();  // places the menu bar and the client area as showing would
+    print(window->objectName(), "window", QRect(QPoint(0, 0), window->size()));
     print(window->objectName(), "client", window->centralWidget()->geometry());
     if (!window->menuBar()->actions().isEmpty()) {
         printMenu(window);

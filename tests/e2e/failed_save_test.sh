@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# A report saved into a folder that does not exist: the application's error box appears (its text,
-# "Invalid filename.", is checked by the tests of the report writer and of the error box, since a
-# window's text cannot be read from outside), the program goes on with the test window as it was,
-# and a second "Тест окончен" to a good path writes the report.
+# A report saved into a folder that does not exist: the application's error box appears saying
+# "Invalid filename." (read where a script can read it, see expect_box_text), the program goes on
+# with the test window as it was, and a second "Тест окончен" to a good path writes the report.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -16,6 +15,7 @@ register "$test_window" "Кузнецова" "Мария" "Ивановна" "11
 start_test_1 "$test_window"
 answer "$test_window" 1  4 2 3
 finish_test "$test_window" "$missing_folder/Кузнецова.doc"
+expect_box_text "$error_title" "Invalid filename."
 dismiss "$error_title"
 expect_running
 [ ! -e "$missing_folder" ] || fail "the missing folder was created"

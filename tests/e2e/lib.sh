@@ -1,6 +1,7 @@
 # Gestures for driving ege-physics through its real window under Xvfb with xdotool.
-# Source it; set EGE (the executable), PLACES (the output of design_places) and FILES (a folder
-# the run may write into) first: run_under_xvfb.sh does.
+# Source it; set EGE (the executable), PLACES (the output of design_places), FILES (a folder the
+# run may write into) and LAUNCHER (empty, or what runs the executable: wine) first:
+# run_under_xvfb.sh does.
 #
 # Every gesture waits for the window it needs by its caption (polling, never a fixed sleep) and,
 # for a dialog, until it has closed again, so the next gesture meets the state it expects.
@@ -10,9 +11,6 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8  # xdotool matches Cyrillic captions only in 
 APP_CAPTION='Подготовка к ЕГЭ по физике. Часть А.'
 DETAILS_CAPTION='Подробный результат решения теста №1'
 SAVE_CAPTION='Сохранить как...'
-WELCOME_SIZE=645x606
-TEST_SIZE=857x505  # the design's client area and the menu bar above it
-DETAILS_SIZE=800x845
 TIMEOUT_TENTHS=${TIMEOUT_TENTHS:-100}
 
 # A keyboard with Cyrillic letters on its second group: xdotool then types every character from a
@@ -98,18 +96,32 @@ place_of() {
     echo "$place"
 }
 
+# A window's size as the X server sees it (its frame too, where the program draws one): WxH.
+size_of() {
+    local place x y w h
+    place=$(place_of "$1" window)
+    read -r x y w h <<<"$place"
+    echo "${w}x${h}"
+}
+WELCOME_SIZE=$(size_of Form2)
+TEST_SIZE=$(size_of Form1)
+DETAILS_SIZE=$(size_of Form4)
+
 # Clicks the middle of a design item of a window: click FORM ITEM WINDOW_ID
 click() {
-    local x y w h
-    read -r x y w h <<<"$(place_of "$1" "$2")"
+    local place x y w h
+    place=$(place_of "$1" "$2")
+    read -r x y w h <<<"$place"
     xdotool mousemove --window "$3" $((x + w / 2)) $((y + h / 2)) click 1
 }
 
-# The id of an open popup menu: a window without a caption, known by its window type.
+# The id of an open popup menu: known by its window type, or, where a program draws its own
+# windows' frames (Wine), as the one window without a caption.
 find_menu() {
     local id
     for id in $(visible_windows); do
-        if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q POPUP_MENU; then
+        if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q POPUP_MENU ||
+            [ -z "$(xdotool getwindowname "$id" 2>/dev/null)" ]; then
             echo "$id"
             return 0
         fi
@@ -160,6 +172,17 @@ answer_dialog() {
     wait_closed "$dialog"
 }
 
+# Checks that the message box captioned CAPTION says TEXT: expect_box_text CAPTION TEXT. Only where
+# a script can read a window's controls (WINDOW_TEXTS, a program of the Windows build's session);
+# an X window's contents cannot be read, so elsewhere the text is left to the dialogs' own tests.
+expect_box_text() {
+    [ -n "${WINDOW_TEXTS:-}" ] || return 0
+    local texts
+    wait_window "$1" >/dev/null
+    texts=$($LAUNCHER "$WINDOW_TEXTS" "$1" 2>/dev/null) || fail "cannot read box '$1'"
+    grep -qxF "$2" <<<"$texts" || fail "box '$1' says: $texts"
+}
+
 # Waits for a message box by its caption, answers it with a key (Return: its default button),
 # and waits until it has closed.
 dismiss() {
@@ -172,7 +195,7 @@ dismiss() {
 # Starts the program in the background; PROGRAM_PID is its process id. The program is ended when
 # the script ends, should a failing step leave it running.
 start_program() {
-    "$EGE" &
+    $LAUNCHER "$EGE" &
     PROGRAM_PID=$!
     trap 'kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
 }

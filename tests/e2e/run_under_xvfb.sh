@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Runs one end-to-end script against the built program on a private X server, with a fresh home
 # folder (Qt's file dialog keeps its history there) and a folder FILES for the reports it writes.
-# Usage: run_under_xvfb.sh EXECUTABLE DESIGN_PLACES SCRIPT
+# Usage: run_under_xvfb.sh [--wine] EXECUTABLE DESIGN_PLACES SCRIPT
+# With --wine, both programs are Windows executables run by Wine (its prefix prepared beforehand).
 set -euo pipefail
+export LAUNCHER=
+if [ "$1" = --wine ]; then
+    LAUNCHER=wine
+    shift
+fi
 RUN_DIR=$(mktemp -d)
 trap 'rm -rf "$RUN_DIR"' EXIT
 mkdir -m 700 "$RUN_DIR/home" "$RUN_DIR/runtime" "$RUN_DIR/files"
 export EGE=$1 PLACES=$RUN_DIR/places FILES=$RUN_DIR/files
 export HOME=$RUN_DIR/home XDG_RUNTIME_DIR=$RUN_DIR/runtime
-"$2" >"$PLACES"
+$LAUNCHER "$2" >"$PLACES"
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" "$3"
