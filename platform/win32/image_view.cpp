@@ -5,6 +5,7 @@
 
 #include "platform/jpeg_decoder.h"
 #include "platform/picture_fit.h"
+#include "platform/win32/window_class.h"
 
 namespace platform::win32 {
 namespace {
@@ -99,14 +100,8 @@ ImageView::ImageView(const Picture& picture, HWND window) : picture_(picture), w
 }
 
 void ImageView::registerClass(HINSTANCE instance) {
-    WNDCLASSEXW viewClass{};
-    viewClass.cbSize = sizeof(viewClass);
-    viewClass.lpfnWndProc = procedure;
-    viewClass.cbWndExtra = sizeof(LONG_PTR);
-    viewClass.hInstance = instance;
-    viewClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    viewClass.lpszClassName = ImageViewClass;
-    RegisterClassExW(&viewClass);
+    // No background: painting covers the whole view.
+    registerWindowClass(instance, ImageViewClass, procedure, sizeof(LONG_PTR), nullptr);
 }
 
 ImageView* ImageView::of(HWND window) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/win32/window_class.h"
+
 namespace platform::win32 {
 namespace {
 
@@ -89,15 +91,8 @@ LRESULT CALLBACK forwardingProcedure(HWND container, UINT message, WPARAM wParam
 }  // namespace
 
 void registerPanelClass(HINSTANCE instance) {
-    WNDCLASSEXW panelClass{};
-    panelClass.cbSize = sizeof(panelClass);
-    panelClass.lpfnWndProc = panelProcedure;
-    panelClass.cbWndExtra = sizeof(LONG_PTR);
-    panelClass.hInstance = instance;
-    panelClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    panelClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    panelClass.lpszClassName = PanelClass;
-    RegisterClassExW(&panelClass);
+    registerWindowClass(instance, PanelClass, panelProcedure, sizeof(LONG_PTR),
+                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
 }
 
 void forwardChildNotifications(HWND container) {

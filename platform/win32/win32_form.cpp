@@ -7,6 +7,7 @@
 #include "platform/placement.h"
 #include "platform/win32/wide.h"
 #include "platform/win32/win32_toolkit.h"
+#include "platform/win32/window_class.h"
 
 namespace platform::win32 {
 namespace {
@@ -39,15 +40,8 @@ bool isOrContains(HWND window, HWND inner) {
 }  // namespace
 
 void Win32Form::registerClass(HINSTANCE instance) {
-    WNDCLASSEXW formClass{};
-    formClass.cbSize = sizeof(formClass);
-    formClass.lpfnWndProc = procedure;
-    formClass.hInstance = instance;
-    formClass.hIcon = LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION));
-    formClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    formClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    formClass.lpszClassName = FormClass;
-    RegisterClassExW(&formClass);
+    registerWindowClass(instance, FormClass, procedure, 0,
+                        reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
 }
 
 Win32Form* Win32Form::of(HWND window) {
@@ -294,6 +288,10 @@ void Win32Form::moveFocus(bool backwards) {
         if (IsWindowVisible(next) && IsWindowEnabled(next) &&
             (GetWindowLongPtrW(next, GWL_STYLE) & WS_TABSTOP) != 0) {
             SetFocus(next);
+            if ((SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) {
+                SendMessageW(next, EM_SETSEL, 0,
+                             -1);  // a field reached by Tab has its text selected
+            }
             return;
         }
     }

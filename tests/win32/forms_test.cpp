@@ -244,8 +244,20 @@ TEST_F(Win32FormsTest, RadioButtonsAreOneGroupWhoseHandlerRunsOnlyOnANewSelectio
 TEST_F(Win32FormsTest, TheFirstInTheFocusOrderHoldsTheFocusAndTabSkipsWhatCannotTakeIt) {
     main->show();
     EXPECT_EQ(GetFocus(), handle("Button2"));
+    control("Edit2").setText("28");
+    pressKey(GetFocus(), VK_TAB);
+    EXPECT_EQ(GetFocus(), handle("Edit2"));
+    DWORD from = 0;
+    DWORD to = 0;
+    SendMessageW(handle("Edit2"), EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+                 reinterpret_cast<LPARAM>(&to));
+    EXPECT_EQ(from, 0u);
+    EXPECT_EQ(to, 2u) << "the field's text is selected";
+
     control("Edit2").setVisible(false);
     control("RadioButton2").setChecked(true);
+    pressKey(GetFocus(), VK_TAB);
+    EXPECT_EQ(GetFocus(), handle("Button2")) << "from the window itself, the first stop";
     pressKey(GetFocus(), VK_TAB);
     EXPECT_EQ(GetFocus(), handle("RadioButton2")) << "hidden fields and unselected options skipped";
     pressKey(GetFocus(), VK_TAB);
