@@ -3,7 +3,6 @@
 #include <windows.h>
 // After windows.h:
 #include <commdlg.h>
-#include <dlgs.h>
 #include <knownfolders.h>
 #include <shlobj.h>
 
@@ -58,26 +57,9 @@ fs::path offeredFile(const std::string& fileName) {
     return folder / named.filename();
 }
 
-// The file name field of the system's dialog in its classic form: the edit of the combo box
-// "cmb13" or, in older versions, the edit "edt1". The current form has neither.
-BOOL CALLBACK limitNameField(HWND control, LPARAM length) {
-    const int id = GetDlgCtrlID(control);
-    wchar_t windowClass[8] = {};
-    if ((id == cmb13 || id == edt1) && GetClassNameW(control, windowClass, 8) > 0 &&
-        std::wcscmp(windowClass, L"Edit") == 0) {
-        SendMessageW(control, EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
-    }
-    return TRUE;
-}
-
-// What is done to the dialog as it first appears, when it has its controls and its size: the
-// system's dialog offers no other way to place it, or to limit its name field, without giving up
-// its current look.
-struct Appearance {
-    bool done = false;
-    int maxNameLength = 0;
-};
-thread_local Appearance appearance;
+// Places the dialog as it first appears, when it has its size: the system's dialog offers no
+// other way to place it without giving up its current look.
+thread_local bool dialogPlaced = false;
 
 bool isTopLevelDialog(HWND window) {
     wchar_t windowClass[8] = {};
@@ -89,28 +71,27 @@ bool isTopLevelDialog(HWND window) {
 // is about to appear. (It is activated earlier, while the dialog still sizes itself.)
 LRESULT CALLBACK afterMessage(int code, WPARAM wParam, LPARAM lParam) {
     const auto& message = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-    if (code == HC_ACTION && !appearance.done && message.message == WM_SHOWWINDOW &&
+    if (code == HC_ACTION && !dialogPlaced && message.message == WM_SHOWWINDOW &&
         message.wParam == TRUE && isTopLevelDialog(message.hwnd)) {
-        appearance.done = true;
+        dialogPlaced = true;
         placeOnScreen(message.hwnd, 3);
-        EnumChildWindows(message.hwnd, limitNameField, appearance.maxNameLength);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-class AppearanceHook {
+class PlacementHook {
   public:
-    explicit AppearanceHook(int maxNameLength)
+    PlacementHook()
         : hook_(SetWindowsHookExW(WH_CALLWNDPROCRET, afterMessage, nullptr, GetCurrentThreadId())) {
-        appearance = {false, maxNameLength};
+        dialogPlaced = false;
     }
-    ~AppearanceHook() {
+    ~PlacementHook() {
         if (hook_ != nullptr) {
             UnhookWindowsHookEx(hook_);
         }
     }
-    AppearanceHook(const AppearanceHook&) = delete;
-    AppearanceHook& operator=(const AppearanceHook&) = delete;
+    PlacementHook(const PlacementHook&) = delete;
+    PlacementHook& operator=(const PlacementHook&) = delete;
 
   private:
     HHOOK hook_;
@@ -148,7 +129,7 @@ std::optional<std::string> showSaveDialog(SaveDialog& dialog) {
 
     const ProgramModal modal;
     box.hwndOwner = modal.owner();
-    const AppearanceHook appearing(dialog.maxFileNameLength);
+    const PlacementHook placement;
     if (!GetSaveFileNameW(&box)) {
         return std::nullopt;
     }
