@@ -256,10 +256,21 @@ answer() {
     done
 }
 
+# A path of this machine as the program names it: under Wine, a drive letter and backslashes.
+path_for_program() {
+    if [ "$LAUNCHER" = wine ]; then
+        winepath -w "$1" 2>/dev/null
+    else
+        echo "$1"
+    fi
+}
+
 # "Тест окончен": the save dialog answered with a full path typed over the offered name.
 finish_test() {
+    local path
+    path=$(path_for_program "$2")
     click Form1 Button2 "$1"
-    answer_dialog "$SAVE_CAPTION" "$2"
+    answer_dialog "$SAVE_CAPTION" "$path"
 }
 
 # A Windows-1251 text as UTF-8, each CR shown as \r and each line's end marked with |.

@@ -3,10 +3,15 @@
 #
 #   tools/windows/run-tests.sh BUILD_DIR [CTEST_ARGUMENTS...]
 set -euo pipefail
+# Wine's session starts with the first program of the prefix and keeps the screen it found then:
+# the screen comes first.
+if [ -z "${EGE_WINE_SCREEN:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env EGE_WINE_SCREEN=1 "$0" "$@"
+fi
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/wine-prefix.sh" "$build/wine-prefix"
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 cd "$build"
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$(nproc)" "${@:2}"
+ctest --output-on-failure -j "$(nproc)" "${@:2}"
