@@ -94,7 +94,7 @@ std::wstring withOldFile(Scratch& scratch, const std::wstring& name) {
     return name;
 }
 
-const Row rows[] = {
+const Row writeRows[] = {
     {"a new file is created with the bytes exactly",
      [](Scratch&) { return std::wstring(L"report.doc"); },
      0,
@@ -158,7 +158,7 @@ const Row rows[] = {
 };
 
 TEST(FileReplacement, WritesOrFailsWithTheSystemsNumberLeavingNoTemporaryFile) {
-    for (const Row& row : rows) {
+    for (const Row& row : writeRows) {
         SCOPED_TRACE(row.behaviour);
         Scratch scratch;
         const std::wstring name = row.prepare(scratch);
