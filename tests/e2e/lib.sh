@@ -200,6 +200,27 @@ start_program() {
     trap 'kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
 }
 
+# Starts the Windows program under Wine as start_program does, with Wine writing every file the
+# process opens into LOG: start_program_tracing_files LOG.
+start_program_tracing_files() {
+    WINEDEBUG=trace+file $LAUNCHER "$EGE" 2>"$1" &
+    PROGRAM_PID=$!
+    trap 'kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
+}
+
+# The files a traced run opened, one a line, leaving out what the system opens for any program:
+# folders and volumes, the modules the loader maps, the system's own data, the shell's folder
+# settings that the save dialog reads.
+files_opened() {
+    grep -E 'trace:file:Nt(Create|Open)File ' "$1" |
+        awk '{ for (i = 1; i <= NF; i++) {
+                   if ($i ~ /^name=/) name = substr($i, 8, length($i) - 8)
+                   if ($i ~ /^options=/) options = $i } }
+             options !~ /[13579bdfBDF]$/ { print name }' |  # not FILE_DIRECTORY_FILE
+        sed 's/\\\\/\\/g; s/^\\??\\//' |
+        grep -viE '^[a-z]:$|\.(dll|drv|exe|manifest|nls|msstyles)$|\\desktop\.ini$' | sort -u
+}
+
 expect_running() {
     kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program has ended"
 }
