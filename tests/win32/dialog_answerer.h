@@ -26,16 +26,29 @@ inline std::wstring className(HWND window) {
     return name;
 }
 
-/// The user-interface thread's active window, when it is a dialog that takes input.
-inline HWND activeDialog(DWORD thread) {
+/// A dialog of the user-interface thread that is shown and takes input (a dialog that shows a
+/// box of its own takes none meanwhile).
+inline HWND shownDialog(DWORD thread) {
+    HWND found = nullptr;
+    EnumThreadWindows(
+        thread,
+        [](HWND window, LPARAM result) -> BOOL {
+            if (IsWindowVisible(window) && IsWindowEnabled(window) &&
+                className(window) == L"#32770") {
+                *reinterpret_cast<HWND*>(result) = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+inline bool isActive(HWND window) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(thread, &info) || info.hwndActive == nullptr) {
-        return nullptr;
-    }
-    const HWND window = info.hwndActive;
-    const bool takesInput = IsWindowVisible(window) && IsWindowEnabled(window);
-    return takesInput && className(window) == L"#32770" ? window : nullptr;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) &&
+           info.hwndActive == window;
 }
 
 /// The window of the dialog's thread that has the keyboard focus.
@@ -47,7 +60,7 @@ inline HWND focusOf(HWND dialog) {
 }
 
 /// Answers, from a thread of its own, the modal dialogs that the thread creating it shows while
-/// it lives: one answer each, in order, once the dialog is the active window. A dialog its answer
+/// it lives: one answer each, in order, once the dialog is shown. A dialog its answer
 /// leaves open, a dialog beyond the answers, or no dialog within the timeout fails the test and is
 /// closed, so a test never hangs on a modal dialog.
 class DialogAnswerer {
@@ -86,7 +99,7 @@ class DialogAnswerer {
     void watch() {
         auto deadline = Clock::now() + timeout_;
         for (;;) {
-            const HWND dialog = activeDialog(uiThread_);
+            const HWND dialog = shownDialog(uiThread_);
             if (dialog != nullptr) {
                 answer(dialog);
                 deadline = Clock::now() + timeout_;
@@ -101,6 +114,12 @@ class DialogAnswerer {
     }
 
     void answer(HWND dialog) {
+        // Answered once it is active, as the student would answer it, if it becomes so: another
+        // program's window may hold the screen's focus meanwhile.
+        const auto activeBy = Clock::now() + std::chrono::seconds(1);
+        while (!isActive(dialog) && Clock::now() < activeBy) {
+            Sleep(5);
+        }
         if (answered_ == answers_.size()) {
             ADD_FAILURE() << "unexpected dialog: " << testing::PrintToString(windowText(dialog));
         } else {
@@ -154,28 +173,26 @@ inline void clickButton(HWND dialog, const std::wstring& caption) {
     SendMessageW(button, BM_CLICK, 0, 0);
 }
 
-/// A key pressed and released on the window of the dialog that has the focus, taken through the
-/// dialog's own message loop as a real key press is (Enter, Esc); it is handled after the answer
-/// returns.
+/// A key pressed and released on the window of the dialog that has the focus (the dialog itself
+/// if none has), taken through the dialog's own message loop as a real key press is (Enter, Esc);
+/// it is handled after the answer returns.
 inline void pressKey(HWND dialog, WPARAM key) {
     const HWND focus = focusOf(dialog);
     PostMessageW(focus, WM_KEYDOWN, key, 1);
     PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
 }
 
-/// A key handled by the focused control itself (cursor keys, Delete), done when this returns.
-inline void editKey(HWND dialog, WPARAM key) {
-    const HWND focus = focusOf(dialog);
-    SendMessageW(focus, WM_KEYDOWN, key, 1);
-    SendMessageW(focus, WM_KEYUP, key, 0xC0000001);
+/// A key handled by the control itself (cursor keys, Delete), done when this returns.
+inline void editKey(HWND control, WPARAM key) {
+    SendMessageW(control, WM_KEYDOWN, key, 1);
+    SendMessageW(control, WM_KEYUP, key, 0xC0000001);
 }
 
-/// Types text, Cyrillic included, into the window of the dialog that has the focus, done when
-/// this returns; control characters such as 0x16 (Ctrl+V) too.
-inline void typeText(HWND dialog, const std::wstring& text) {
-    const HWND focus = focusOf(dialog);
+/// Types text, Cyrillic included, into the control, done when this returns; control characters
+/// such as 0x16 (Ctrl+V) too.
+inline void typeText(HWND control, const std::wstring& text) {
     for (const wchar_t c : text) {
-        SendMessageW(focus, WM_CHAR, c, 1);
+        SendMessageW(control, WM_CHAR, c, 1);
     }
 }
 
