@@ -147,11 +147,12 @@ TEST_F(Win32FormsTest, AFixedWindowHasItsClientSizeBelowTheMenuAndIsCentredWhenF
 }
 
 TEST_F(Win32FormsTest, AResizableWindowHasASizingBorderAndItsClientSize) {
-    auto details = toolkit.createForm({"Form4", "Подробный результат", 800, 845, true});
+    // Smaller than any screen: the system caps a sizeable window at the screen's size.
+    auto details = toolkit.createForm({"Form4", "Подробный результат", 400, 300, true});
     RECT client;
     GetClientRect(windowOf(*details), &client);
-    EXPECT_EQ(client.right, 800);
-    EXPECT_EQ(client.bottom, 845);
+    EXPECT_EQ(client.right, 400);
+    EXPECT_EQ(client.bottom, 300);
     EXPECT_NE(GetWindowLongPtrW(windowOf(*details), GWL_STYLE) & WS_THICKFRAME, 0);
 }
 
