@@ -2,14 +2,23 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 
 namespace platform::win32 {
 namespace {
 
-BOOL CALLBACK disableWindow(HWND window, LPARAM list) {
-    if (IsWindowVisible(window) && IsWindowEnabled(window)) {
+struct Disabling {
+    HWND owner;
+    std::vector<HWND>& disabled;
+};
+
+// The owner is left to the dialog, which disables it and enables it again before it closes, so
+// that the owner is active again afterwards.
+BOOL CALLBACK disableWindow(HWND window, LPARAM disabling) {
+    auto& [owner, disabled] = *reinterpret_cast<Disabling*>(disabling);
+    if (window != owner && IsWindowVisible(window) && IsWindowEnabled(window)) {
         EnableWindow(window, FALSE);
-        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        disabled.push_back(window);
     }
     return TRUE;
 }
@@ -69,7 +78,8 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
 }  // namespace
 
 ProgramModal::ProgramModal() : owner_(GetActiveWindow()) {
-    EnumThreadWindows(GetCurrentThreadId(), disableWindow, reinterpret_cast<LPARAM>(&disabled_));
+    Disabling disabling{owner_, disabled_};
+    EnumThreadWindows(GetCurrentThreadId(), disableWindow, reinterpret_cast<LPARAM>(&disabling));
 }
 
 ProgramModal::~ProgramModal() {

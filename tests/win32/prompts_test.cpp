@@ -5,7 +5,6 @@
 // After windows.h:
 #include <commdlg.h>
 #include <dlgs.h>
-#include <knownfolders.h>
 #include <shlobj.h>
 
 #include <algorithm>
@@ -159,6 +158,7 @@ class TwoProgramWindows {
     void expectEnabled() const {
         EXPECT_TRUE(IsWindowEnabled(active_.get()));
         EXPECT_TRUE(IsWindowEnabled(other_.get()));
+        EXPECT_EQ(GetActiveWindow(), active_.get()) << "the window that was active is again";
     }
 
   private:
@@ -464,14 +464,11 @@ TEST(InputBox, PastedTextKeepsOnlyItsFirstLine) {
 constexpr int NameField = 0x47c;  // cmb13, the file name's combo box with its edit
 constexpr int FileTypes = 0x470;  // cmb1
 
-std::wstring knownFolder(REFKNOWNFOLDERID id) {
-    wchar_t* path = nullptr;
-    std::wstring folder;
-    if (SUCCEEDED(SHGetKnownFolderPath(id, 0, nullptr, &path))) {
-        folder = path;
-    }
-    CoTaskMemFree(path);
-    return folder;
+// The student's documents folder, asked for the older way.
+std::wstring documentsFolder() {
+    wchar_t path[MAX_PATH] = {};
+    EXPECT_EQ(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, path), S_OK);
+    return path;
 }
 
 std::wstring dialogText(HWND dialog, UINT message) {
@@ -566,7 +563,7 @@ class SaveDialogTest : public testing::Test {
 
     std::wstring inFolder(const std::wstring& name) const { return folder_ + L"\\" + name; }
 
-    const std::wstring documents_ = knownFolder(FOLDERID_Documents);
+    const std::wstring documents_ = documentsFolder();
     platform::SaveDialog design_{
         "Сохранить как...", {{"Текстовый документ", "*.doc"}, {"*.doc", ""}}, "Результат.doc"};
     platform::win32::Win32Prompts prompts_{"Ege-physics"};
