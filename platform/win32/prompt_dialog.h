@@ -31,6 +31,7 @@ RECT workAreaOf(HWND window);
 /// height above it; never off the screen's top-left corner.
 void placeOnScreen(HWND window, int divisor);
 
+/// A push button of a prompt dialog: its command id and caption.
 struct DialogButton {
     int id;
     std::wstring text;
@@ -48,7 +49,7 @@ class DialogBuilder {
     /// The size of a static control showing a text as plain text, wrapped at `maxWidth` as such a
     /// control wraps it.
     SIZE textSize(const std::wstring& text, int maxWidth) const;
-    /// A child control at (x, y) of size w x h.
+    /// A child control filling `place`, in the dialog's font.
     HWND add(const wchar_t* windowClass, const std::wstring& text, DWORD style, RECT place, int id,
              DWORD extendedStyle = 0);
     /// The width of a row of `count` push buttons.
