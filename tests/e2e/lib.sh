@@ -150,12 +150,21 @@ choose() {
 
 # Types text into the focused box of a window (over whatever it holds) and presses Return. The
 # keys go through the X server's test extension, as from a keyboard: events sent straight to a
-# window mistype Cyrillic text.
+# window mistype Cyrillic text. Wine mistakes keys while xdotool switches the keyboard between
+# Latin and Cyrillic (":" arrives as "^", Cyrillic as the Latin letters of the same keys), so
+# under Wine the text is put into the focused box directly and read back before Return.
 type_into() {
-    xdotool windowfocus --sync "$1"
-    xdotool key ctrl+a
-    [ -z "$2" ] || xdotool type --delay 20 "$2"
-    xdotool key Return
+    if [ -n "${WINDOW_CONTROL:-}" ]; then
+        local caption
+        caption=$(xdotool getwindowname "$1")
+        $LAUNCHER "$WINDOW_CONTROL" fill "$caption" "$2" 2>/dev/null || fail "cannot fill '$caption'"
+        control_texts "$caption" | grep -qxF "$2" || fail "the box of '$caption' does not hold '$2'"
+    else
+        xdotool windowfocus --sync "$1"
+        xdotool key ctrl+a
+        [ -z "$2" ] || xdotool type --delay 20 "$2"
+    fi
+    press "$1" Return
 }
 
 press() {
@@ -172,14 +181,20 @@ answer_dialog() {
     wait_closed "$dialog"
 }
 
-# Checks that the message box captioned CAPTION says TEXT: expect_box_text CAPTION TEXT. Only where
-# a script can read a window's controls (WINDOW_TEXTS, a program of the Windows build's session);
-# an X window's contents cannot be read, so elsewhere the text is left to the dialogs' own tests.
+# The texts of the controls of the window captioned CAPTION, one a line; only where a script can
+# read a window's controls (WINDOW_CONTROL, a program of the Windows build's session). An X
+# window's contents cannot be read.
+control_texts() {
+    $LAUNCHER "$WINDOW_CONTROL" texts "$1" 2>/dev/null
+}
+
+# Checks that the message box captioned CAPTION says TEXT: expect_box_text CAPTION TEXT. Where the
+# box cannot be read, its text is left to the dialogs' own tests.
 expect_box_text() {
-    [ -n "${WINDOW_TEXTS:-}" ] || return 0
+    [ -n "${WINDOW_CONTROL:-}" ] || return 0
     local texts
     wait_window "$1" >/dev/null
-    texts=$($LAUNCHER "$WINDOW_TEXTS" "$1" 2>/dev/null) || fail "cannot read box '$1'"
+    texts=$(control_texts "$1") || fail "cannot read box '$1'"
     grep -qxF "$2" <<<"$texts" || fail "box '$1' says: $texts"
 }
 
