@@ -16,17 +16,17 @@ std::span<const unsigned char> bytes(const content::Blob& blob) {
 }  // namespace
 
 std::span<const unsigned char> questionBitmap(int question) {
-    return isQuestion(question) ? bytes(content::questionBitmaps[question - 1])
+    return isQuestion(question) ? bytes(content::pictures().questionBitmaps[question - 1])
                                 : std::span<const unsigned char>();
 }
 
 std::span<const unsigned char> figureBitmap(int question) {
-    return isQuestion(question) ? bytes(content::figureBitmaps[question - 1])
+    return isQuestion(question) ? bytes(content::pictures().figureBitmaps[question - 1])
                                 : std::span<const unsigned char>();
 }
 
 std::span<const unsigned char> titleJpeg() {
-    return bytes(content::titleJpeg);
+    return bytes(content::pictures().titleJpeg);
 }
 
 std::string_view questionText(int question) {

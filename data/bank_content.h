@@ -16,9 +16,17 @@ struct Blob {
     const unsigned char* end = nullptr;
 };
 
-extern const std::array<Blob, exam::QuestionCount> questionBitmaps;
-extern const std::array<Blob, exam::QuestionCount> figureBitmaps;
-extern const Blob titleJpeg;
+/// The embedded pictures; a question without a figure has an empty one.
+struct Pictures {
+    std::array<Blob, exam::QuestionCount> questionBitmaps;
+    std::array<Blob, exam::QuestionCount> figureBitmaps;
+    Blob titleJpeg;
+};
+
+/// Found when first asked for, so that use during start-up is safe: a Windows executable looks
+/// its resources up.
+const Pictures& pictures();
+
 extern const std::array<std::string_view, exam::QuestionCount> questionTexts;
 extern const std::array<std::string_view, exam::QuestionCount> optionsTexts;
 

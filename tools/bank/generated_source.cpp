@@ -131,10 +131,10 @@ std::string generatedSource(const std::vector<Question>& questions, const Render
     std::string options;
     for (std::size_t i = 0; i < questions.size(); ++i) {
         const std::string name = questionName(questions[i].number);
-        questionBlobs += "    " + blob(embedding, embedded, name) + ",\n";
+        questionBlobs += "            " + blob(embedding, embedded, name) + ",\n";
         figureBlobs += files.figureBitmaps[i].empty()
-                           ? "    content::Blob{},\n"
-                           : "    " + blob(embedding, embedded, name + "_figure") + ",\n";
+                           ? "            content::Blob{},\n"
+                           : "            " + blob(embedding, embedded, name + "_figure") + ",\n";
         texts += "    " + literal(accessibleQuestion(questions[i])) + ",\n";
         options += "    " + literal(accessibleOptions(questions[i])) + ",\n";
     }
@@ -143,13 +143,13 @@ std::string generatedSource(const std::vector<Question>& questions, const Render
            "#include \"data/bank_content.h\"\n\n" +
            preamble(embedding, embedded) +
            "\nnamespace bank {\n\n"
-           "const std::array<content::Blob, exam::QuestionCount> content::questionBitmaps = {\n" +
-           questionBlobs +
-           "};\n\nconst std::array<content::Blob, exam::QuestionCount> content::figureBitmaps = "
-           "{\n" +
-           figureBlobs +
-           "};\n\nconst content::Blob content::titleJpeg = " + blob(embedding, embedded, "title") +
-           ";\n\nconst std::array<std::string_view, exam::QuestionCount> content::questionTexts "
+           "const content::Pictures& content::pictures() {\n"
+           "    static const Pictures embedded{\n"
+           "        {{\n" +
+           questionBlobs + "        }},\n        {{\n" + figureBlobs + "        }},\n        " +
+           blob(embedding, embedded, "title") +
+           "};\n    return embedded;\n}\n\n"
+           "const std::array<std::string_view, exam::QuestionCount> content::questionTexts "
            "= {\n" +
            texts +
            "};\n\nconst std::array<std::string_view, exam::QuestionCount> content::optionsTexts "
