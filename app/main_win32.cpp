@@ -1,12 +1,36 @@
 // ege-physics.exe: practice for the physics part A of the school-leaving exam.
+#include <windows.h>
+
+#include <string>
+
 #include "app/project1.h"
 #include "platform/error_box.h"
+#include "platform/win32/wide.h"
 #include "platform/win32/win32_prompts.h"
 #include "platform/win32/win32_toolkit.h"
 
-int main(int, char** argv) {
+namespace {
+
+// The executable's own path in full Unicode: the run-time library's argv is in the ANSI code
+// page, which cannot hold every name a teacher may give the file.
+std::string executablePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return platform::win32::narrow(path);
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+}  // namespace
+
+int main() {
     platform::win32::Win32Toolkit toolkit;
-    platform::win32::Win32Prompts prompts(platform::applicationTitle(argv[0]));
+    platform::win32::Win32Prompts prompts(platform::applicationTitle(executablePath()));
     toolkit.setPrompts(prompts);
     return app::Project1(toolkit);
 }

@@ -13,18 +13,23 @@ project=$(cd "$(dirname "$0")/../.." && pwd)
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 
-# Source packages come from the archive the machine already installs from.
-sources=/etc/apt/sources.list.d/ege-physics-source.sources
+# Source packages come from the archive the machine already installs from, in whichever of apt's
+# two formats it is named.
 if ! apt-get source --print-uris libjpeg-turbo >/dev/null 2>&1; then
-    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-        "${sudo[@]}" tee "$sources" >/dev/null
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+            "${sudo[@]}" tee /etc/apt/sources.list.d/ege-physics-source.sources >/dev/null
+    else
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
+            "${sudo[@]}" tee /etc/apt/sources.list.d/ege-physics-source.list >/dev/null
+    fi
     "${sudo[@]}" apt-get update -qq
 fi
 
 mkdir -p "$work"
 cd "$work"
 if ! ls -d libjpeg-turbo-*/ >/dev/null 2>&1; then
-    apt-get source -qq libjpeg-turbo 2>&1 | grep -v "^W: Download is performed unsandboxed" || true
+    apt-get source -qq libjpeg-turbo >/dev/null
 fi
 source_dir=$(ls -d "$work"/libjpeg-turbo-*/ | head -1)
 
