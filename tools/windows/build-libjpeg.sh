@@ -5,7 +5,8 @@
 #
 #   tools/windows/build-libjpeg.sh WORKDIR PREFIX
 set -euo pipefail
-work=$1
+mkdir -p "$1"
+work=$(cd "$1" && pwd)
 prefix=$2
 project=$(cd "$(dirname "$0")/../.." && pwd)
 [ -f "$prefix/lib/libjpeg.a" ] && exit 0
@@ -26,7 +27,6 @@ if ! apt-get source --print-uris libjpeg-turbo >/dev/null 2>&1; then
     "${sudo[@]}" apt-get update -qq
 fi
 
-mkdir -p "$work"
 cd "$work"
 if ! ls -d libjpeg-turbo-*/ >/dev/null 2>&1; then
     apt-get source -qq libjpeg-turbo >/dev/null
