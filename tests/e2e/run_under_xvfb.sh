@@ -14,5 +14,15 @@ trap 'rm -rf "$RUN_DIR"' EXIT
 mkdir -m 700 "$RUN_DIR/home" "$RUN_DIR/runtime" "$RUN_DIR/files"
 export EGE=$1 PLACES=$RUN_DIR/places FILES=$RUN_DIR/files
 export HOME=$RUN_DIR/home XDG_RUNTIME_DIR=$RUN_DIR/runtime
-$LAUNCHER "$2" >"$PLACES"
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" "$3"
+
+run() {
+    $LAUNCHER "$2" >"$PLACES"
+    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" "$3"
+}
+
+# The output goes through a file: Wine's desktop process, which a program may start, inherits it
+# and outlives the script by many seconds, and ctest would wait for it on a pipe.
+status=0
+run "$@" >"$RUN_DIR/output" 2>&1 || status=$?
+cat "$RUN_DIR/output"
+exit "$status"
