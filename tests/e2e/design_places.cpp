@@ -2,9 +2,9 @@
 // library, so the scripts that drive the program through its window click where the student would.
 // Each line: window name, item name, x y w h in window coordinates (menu bar included).
 #include <QApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
-#include <QLayout>
 #include <QMenuBar>
 #include <cstdio>
 
@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
     toolkit.setPrompts(prompts);
     app::Program program(toolkit);
     program.Form1.form().setMenuItemVisible("N2", true);
-    for (platform::Form* form : {&program.Form2.form(), &program.Form1.form(), &program.Form4.form()}) {
+    for (platform::Form* form :
+         {&program.Form2.form(), &program.Form1.form(), &program.Form4.form()}) {
         printForm(*form);
     }
     return 0;
