@@ -116,8 +116,10 @@ std::string accessibleQuestion(const Question& question) {
 std::string accessibleOptions(const Question& question) {
     std::string options;
     for (int k = 1; k <= exam::OptionCount; ++k) {
-        options +=
-            (k > 1 ? "\n" : "") + std::to_string(k) + ") " + plainText(question.options[k - 1]);
+        // Appended piece by piece: GCC 12 warns falsely of overlapping copies in the sum.
+        options += k > 1 ? "\n" : "";
+        options += std::to_string(k) + ") ";
+        options += plainText(question.options[k - 1]);
     }
     return options;
 }
