@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/bitmap_file.h"
 #include "platform/jpeg_decoder.h"
 #include "platform/memory_pages.h"
 #include "platform/picture_fit.h"
@@ -27,41 +28,10 @@ struct PixelRows {
     }
 };
 
-std::uint32_t read32(std::span<const unsigned char> bytes, std::size_t at) {
-    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
-           static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
-
-std::uint16_t read16(std::span<const unsigned char> bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
-}
-
-// The pixels of an uncompressed 24-bit Windows bitmap, read in place; nothing for any other
-// form or for data too short for its header.
-std::optional<PixelRows> bitmapRows(std::span<const unsigned char> bytes) {
-    constexpr std::size_t Headers = 54;
-    constexpr std::int64_t MaxSide = 16384;
-    if (bytes.size() < Headers || bytes[0] != 'B' || bytes[1] != 'M' || read32(bytes, 14) < 40 ||
-        read16(bytes, 28) != 24 || read32(bytes, 30) != 0) {
-        return std::nullopt;
-    }
-    const auto width = static_cast<std::int32_t>(read32(bytes, 18));
-    const auto height = static_cast<std::int32_t>(read32(bytes, 22));
-    const std::int64_t rows = height < 0 ? -static_cast<std::int64_t>(height) : height;
-    if (width <= 0 || width > MaxSide || rows == 0 || rows > MaxSide) {
-        return std::nullopt;
-    }
-    const std::int64_t rowBytes = (static_cast<std::int64_t>(width) * 3 + 3) / 4 * 4;
-    const std::uint32_t offset = read32(bytes, 10);
-    if (offset < Headers || offset + rowBytes * rows > static_cast<std::int64_t>(bytes.size())) {
-        return std::nullopt;
-    }
-    PixelRows pixels{width, static_cast<int>(rows), bytes.data() + offset, rowBytes, true};
-    if (height > 0) {  // bottom-up: the top row is stored last
-        pixels.first += rowBytes * (rows - 1);
-        pixels.stride = -rowBytes;
-    }
-    return pixels;
+// A bitmap file's rows, top-down.
+PixelRows rowsOf(const BitmapFile& bitmap) {
+    return {bitmap.width, bitmap.height, bitmap.row(0),
+            bitmap.bottomUp ? -bitmap.rowBytes : bitmap.rowBytes, true};
 }
 
 // The picture at `size` by whole pixels (each target pixel takes the source pixel under its
@@ -105,15 +75,16 @@ void ImageView::prepare() {
         return;
     }
     decoded_ = true;
-    const std::optional<PixelRows> rows = bitmapRows(picture_.bytes);
-    if (!rows) {
+    const std::optional<BitmapFile> bitmap = readBitmapFile(picture_.bytes);
+    if (!bitmap) {
         return;
     }
+    const PixelRows rows = rowsOf(*bitmap);
     std::optional<QRgb> key;
     if (picture_.transparent) {
-        key = rows->rgb(0, rows->height - 1);
+        key = rows.rgb(0, rows.height - 1);
     }
-    shown_ = sample(*rows, shownSize(*rows, size(), picture_.stretch), key);
+    shown_ = sample(rows, shownSize(rows, size(), picture_.stretch), key);
     // The view draws from its sampled copy, so the embedded bitmap need not stay in memory.
     if (picture_.embedded) {
         releaseEmbeddedPages(picture_.bytes);

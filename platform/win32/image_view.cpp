@@ -1,8 +1,8 @@
 #include "platform/win32/image_view.h"
 
 #include <cstdint>
-#include <optional>
 
+#include "platform/bitmap_file.h"
 #include "platform/jpeg_decoder.h"
 #include "platform/picture_fit.h"
 #include "platform/win32/window_class.h"
@@ -11,15 +11,6 @@ namespace platform::win32 {
 namespace {
 
 constexpr int ViewSlot = 0;
-
-std::uint32_t read32(std::span<const unsigned char> bytes, std::size_t at) {
-    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
-           static_cast<std::uint32_t>(bytes[at + 3]) << 24;
-}
-
-std::uint16_t read16(std::span<const unsigned char> bytes, std::size_t at) {
-    return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
-}
 
 std::int64_t rowBytes(std::int64_t width) {
     return (width * 3 + 3) / 4 * 4;
@@ -38,35 +29,6 @@ BITMAPINFO rgbInfo(int width, int height) {
 
 COLORREF colourAt(const unsigned char* bgr) {
     return RGB(bgr[2], bgr[1], bgr[0]);
-}
-
-// The pixels of an uncompressed 24-bit Windows bitmap file, in place; nothing for any other form
-// or for data too short for what its header says.
-struct BitmapPixels {
-    BITMAPINFO info;
-    const unsigned char* bits;
-    COLORREF bottomLeft;
-};
-
-std::optional<BitmapPixels> bitmapPixels(std::span<const unsigned char> bytes) {
-    constexpr std::size_t Headers = 54;
-    constexpr std::int64_t MaxSide = 16384;
-    if (bytes.size() < Headers || bytes[0] != 'B' || bytes[1] != 'M' || read32(bytes, 14) < 40 ||
-        read16(bytes, 28) != 24 || read32(bytes, 30) != BI_RGB) {
-        return std::nullopt;
-    }
-    const auto width = static_cast<std::int32_t>(read32(bytes, 18));
-    const auto height = static_cast<std::int32_t>(read32(bytes, 22));
-    const std::int64_t rows = height < 0 ? -static_cast<std::int64_t>(height) : height;
-    const std::uint32_t offset = read32(bytes, 10);
-    if (width <= 0 || width > MaxSide || rows == 0 || rows > MaxSide || offset < Headers ||
-        offset + rowBytes(width) * rows > static_cast<std::int64_t>(bytes.size())) {
-        return std::nullopt;
-    }
-    const unsigned char* bits = bytes.data() + offset;
-    // Bottom-up rows store the bottom row first; top-down rows store it last.
-    const unsigned char* bottomRow = height > 0 ? bits : bits + rowBytes(width) * (rows - 1);
-    return BitmapPixels{rgbInfo(width, height), bits, colourAt(bottomRow)};
 }
 
 // The image views below `view` among its siblings that are shown (while their window may be
@@ -174,8 +136,11 @@ const ImageView::Pixels* ImageView::pixels() {
     if (!decoded_) {
         decoded_ = true;
         if (picture_.format == PictureFormat::Bitmap) {
-            if (const auto bitmap = bitmapPixels(picture_.bytes)) {
-                pixels_ = {bitmap->info, bitmap->bits, bitmap->bottomLeft};
+            if (const auto bitmap = readBitmapFile(picture_.bytes)) {
+                // A negative height tells the system the rows are stored top-down.
+                pixels_ = {
+                    rgbInfo(bitmap->width, bitmap->bottomUp ? bitmap->height : -bitmap->height),
+                    bitmap->rows, colourAt(bitmap->row(bitmap->height - 1))};
             }
         } else if (picture_.format == PictureFormat::Jpeg) {
             decodeJpeg();
