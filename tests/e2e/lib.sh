@@ -211,6 +211,11 @@ dismiss() {
 # the script ends, should a failing step leave it running.
 start_program() {
     $LAUNCHER "$EGE" &
+    watch_program
+}
+
+# Keeps the id of the program just started in the background, and ends it with the script.
+watch_program() {
     PROGRAM_PID=$!
     trap 'kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
 }
@@ -219,8 +224,7 @@ start_program() {
 # process opens into LOG: start_program_tracing_files LOG.
 start_program_tracing_files() {
     WINEDEBUG=trace+file $LAUNCHER "$EGE" 2>"$1" &
-    PROGRAM_PID=$!
-    trap 'kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
+    watch_program
 }
 
 # The files a traced run opened, one a line, leaving out what the system opens for any program:
