@@ -13,5 +13,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/wine-prefix.sh" "$build/wine-prefix"
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+# Wine's desktop process ends a few seconds after its last program and starts again with the
+# next one; a program that waits on its input keeps it for the whole run instead. Its input is
+# this script's pipe, so it ends with the script.
+coproc desktop_keeper { wine cmd >/dev/null 2>&1; }
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" "${@:2}"
