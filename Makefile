@@ -10,7 +10,7 @@ deps:
 	@tools/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -36,7 +36,7 @@ windows: configure
 	@cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 		-DCMAKE_BUILD_TYPE=Release -DEGE_BANK_RENDER=$(abspath $(BUILD_DIR))/tools/ege-bank-render \
 		-DJPEG_INCLUDE_DIR=$(abspath $(WINDOWS_BUILD_DIR))/libjpeg/prefix/include \
-		-DJPEG_LIBRARY=$(abspath $(WINDOWS_BUILD_DIR))/libjpeg/prefix/lib/libjpeg.a >/dev/null
+		-DJPEG_LIBRARY=$(abspath $(WINDOWS_BUILD_DIR))/libjpeg/prefix/lib/libjpeg.a
 	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
 
 check-windows: windows

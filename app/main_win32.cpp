@@ -5,9 +5,9 @@
 
 #include "app/project1.h"
 #include "platform/error_box.h"
-#include "platform/win32/wide.h"
 #include "platform/win32/win32_prompts.h"
 #include "platform/win32/win32_toolkit.h"
+#include "platform/windows/wide.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ std::string executablePath() {
             GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length < path.size()) {
             path.resize(length);
-            return platform::win32::narrow(path);
+            return platform::narrow(path);
         }
         path.resize(path.size() * 2);
     }

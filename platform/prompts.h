@@ -6,7 +6,8 @@
 
 namespace platform {
 
-/// One entry of a save dialog's file-type list; an entry without a pattern is its description alone.
+/// One entry of a save dialog's file-type list; an entry without a pattern is its description
+/// alone.
 struct FileFilter {
     std::string description;
     std::string pattern;

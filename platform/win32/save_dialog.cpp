@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "platform/win32/prompt_dialog.h"
-#include "platform/win32/wide.h"
+#include "platform/windows/wide.h"
 
 namespace platform::win32 {
 namespace {

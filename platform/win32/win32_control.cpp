@@ -4,8 +4,8 @@
 #include "platform/win32/font.h"
 #include "platform/win32/image_view.h"
 #include "platform/win32/panel.h"
-#include "platform/win32/wide.h"
 #include "platform/win32/win32_form.h"
+#include "platform/windows/wide.h"
 
 namespace platform::win32 {
 namespace {

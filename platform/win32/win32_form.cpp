@@ -5,9 +5,9 @@
 
 #include "platform/event_handler.h"
 #include "platform/placement.h"
-#include "platform/win32/wide.h"
 #include "platform/win32/win32_toolkit.h"
 #include "platform/win32/window_class.h"
+#include "platform/windows/wide.h"
 
 namespace platform::win32 {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/wide.h"
+#include "platform/windows/wide.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ BOOL CALLBACK printText(HWND control, LPARAM) {
     SendMessageTimeoutW(control, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
                         1000, &ignored);
     if (text[0] != L'\0') {
-        std::printf("%s\n", platform::win32::narrow(text).c_str());
+        std::printf("%s\n", platform::narrow(text).c_str());
     }
     return TRUE;
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/io_error.h"
-#include "platform/win32/wide.h"
+#include "platform/windows/wide.h"
 
 namespace {
 
@@ -162,7 +162,7 @@ TEST(FileReplacement, WritesOrFailsWithTheSystemsNumberLeavingNoTemporaryFile) {
         SCOPED_TRACE(row.behaviour);
         Scratch scratch;
         const std::wstring name = row.prepare(scratch);
-        const std::string path = platform::win32::narrow(scratch.path(name).wstring());
+        const std::string path = platform::narrow(scratch.path(name).wstring());
         int error = 0;
         try {
             platform::replaceFile(path, Report);

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/win32/wide.h"
 #include "platform/win32/win32_control.h"
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_toolkit.h"
+#include "platform/windows/wide.h"
 #include "tests/support/scripted_prompts.h"
 
 namespace {
@@ -96,7 +96,7 @@ class Win32FormsTest : public testing::Test {
         for (int item = 0; item < GetMenuItemCount(menu); ++item) {
             wchar_t caption[64];
             GetMenuStringW(menu, static_cast<UINT>(item), caption, 64, MF_BYPOSITION);
-            found.push_back(platform::win32::narrow(caption));
+            found.push_back(platform::narrow(caption));
         }
         return found;
     }
@@ -127,7 +127,7 @@ TEST_F(Win32FormsTest, AFixedWindowHasItsClientSizeBelowTheMenuAndIsCentredWhenF
     EXPECT_EQ(GetClassLongPtrW(window(), GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
     wchar_t caption[64];
     GetWindowTextW(window(), caption, 64);
-    EXPECT_EQ(platform::win32::narrow(caption), "Подготовка к ЕГЭ по физике. Часть А.");
+    EXPECT_EQ(platform::narrow(caption), "Подготовка к ЕГЭ по физике. Часть А.");
 
     main->show();
     EXPECT_TRUE(main->isVisible());

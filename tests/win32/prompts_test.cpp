@@ -16,13 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/wide.h"
+#include "platform/windows/wide.h"
 #include "tests/win32/dialog_answerer.h"
 
 namespace {
 
-using platform::win32::narrow;
-using platform::win32::widen;
+using platform::narrow;
+using platform::widen;
 using testsupport::win32::clickButton;
 using testsupport::win32::closeFrame;
 using testsupport::win32::DialogAnswer;

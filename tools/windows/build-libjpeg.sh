@@ -17,6 +17,8 @@ sudo=()
 # Source packages come from the archive the machine already installs from, in whichever of apt's
 # two formats it is named.
 if ! apt-get source --print-uris libjpeg-turbo >/dev/null 2>&1; then
+    echo "Adding a deb-src entry to apt's sources (/etc/apt/sources.list.d/ege-physics-source.*):" \
+        "libjpeg for Windows is built from Debian's source package of the library"
     if [ -f /etc/apt/sources.list.d/debian.sources ]; then
         sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
             "${sudo[@]}" tee /etc/apt/sources.list.d/ege-physics-source.sources >/dev/null

@@ -5,9 +5,8 @@
 #include <string>
 #include <string_view>
 
-// Header-only, so that the system calls of ege_platform and the windows of ege_platform_win32 can
-// both use it.
-namespace platform::win32 {
+// Header-only: the system calls of ege_platform and the windows of ege_platform_win32 both use it.
+namespace platform {
 
 /// UTF-8 as the UTF-16 the wide Windows functions take; a malformed sequence becomes U+FFFD.
 inline std::wstring widen(std::string_view utf8) {
@@ -34,4 +33,4 @@ inline std::string narrow(std::wstring_view utf16) {
     return utf8;
 }
 
-}  // namespace platform::win32
+}  // namespace platform

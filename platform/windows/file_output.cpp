@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/io_error.h"
-#include "platform/win32/wide.h"
+#include "platform/windows/wide.h"
 
 namespace platform {
 namespace {
@@ -165,7 +165,7 @@ void replaceFile(const std::string& path, std::string_view bytes) {
     if (path.empty() || path.find('\0') != std::string::npos) {
         throw IoError(error_number::InvalidFileName);
     }
-    const std::wstring target = resolveTarget(win32::widen(path));
+    const std::wstring target = resolveTarget(widen(path));
     TemporaryFile temporary(folderOf(target));
     writeAll(temporary.handle(), bytes);
     check(FlushFileBuffers(temporary.handle()));
