@@ -1,6 +1,6 @@
 // ege-physics: practice for the physics part A of the school-leaving exam.
 #include "app/project1.h"
-#include "platform/error_box.h"
+#include "platform/application_title.h"
 #include "platform/qt/qt_prompts.h"
 #include "platform/qt/qt_toolkit.h"
 

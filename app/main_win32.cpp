@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/project1.h"
-#include "platform/error_box.h"
+#include "platform/application_title.h"
 #include "platform/win32/win32_prompts.h"
 #include "platform/win32/win32_toolkit.h"
 #include "platform/windows/wide.h"

@@ -2,7 +2,7 @@
 // its welcome window has first been painted.
 #include "app/project1.h"
 #include "bench/first_paint.h"
-#include "platform/error_box.h"
+#include "platform/application_title.h"
 #include "platform/qt/qt_prompts.h"
 #include "platform/qt/qt_toolkit.h"
 

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-Point centredOrigin(int screenX, int screenY, int screenW, int screenH, int w, int h) {
-    return {screenX + std::max(0, (screenW - w) / 2), screenY + std::max(0, (screenH - h) / 2)};
+Point centredOrigin(const Rect& area, int w, int h, int divisor) {
+    return {area.x + std::max(0, (area.w - w) / 2), area.y + std::max(0, (area.h - h) / divisor)};
 }
 
 }  // namespace platform

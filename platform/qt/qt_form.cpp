@@ -7,9 +7,9 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
-#include <stdexcept>
 
 #include "platform/event_handler.h"
+#include "platform/named.h"
 #include "platform/placement.h"
 #include "platform/qt/font.h"
 #include "platform/qt/qt_toolkit.h"
@@ -116,19 +116,11 @@ void QtForm::fixClientSize(const FormDesign& design) {
 }
 
 Control& QtForm::control(std::string_view name) {
-    auto found = controls_.find(name);
-    if (found == controls_.end()) {
-        throw std::out_of_range("no control " + std::string(name));
-    }
-    return *found->second;
+    return *namedEntry(controls_, name, "control");
 }
 
 QAction* QtForm::menuItem(std::string_view name) const {
-    auto found = menuItems_.find(name);
-    if (found == menuItems_.end()) {
-        throw std::out_of_range("no menu item " + std::string(name));
-    }
-    return found->second;
+    return namedEntry(menuItems_, name, "menu item");
 }
 
 void QtForm::setMenuItemVisible(std::string_view name, bool visible) {
@@ -159,8 +151,8 @@ void QtForm::show() {
     if (!placed_) {
         const QRect screen = window_->screen()->geometry();
         const QSize size = window_->frameGeometry().size();
-        const Point origin = centredOrigin(screen.x(), screen.y(), screen.width(), screen.height(),
-                                           size.width(), size.height());
+        const Point origin = centredOrigin(
+            {screen.x(), screen.y(), screen.width(), screen.height()}, size.width(), size.height());
         window_->move(origin.x, origin.y);
     }
     window_->show();

@@ -15,13 +15,14 @@
 #include <QValidator>
 #include <algorithm>
 
-#include "platform/error_box.h"
+#include "platform/offered_file.h"
+#include "platform/placement.h"
 
 namespace platform::qt {
 namespace {
 
-QString toQt(const std::string& text) {
-    return QString::fromStdString(text);
+QString toQt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 int halfScreenWidth(const QWidget& widget) {
@@ -38,8 +39,10 @@ class ScreenPlaced : public Dialog {
         Dialog::showEvent(event);
         const QRect screen = this->screen()->availableGeometry();
         const QSize size = this->frameGeometry().size();
-        this->move(screen.x() + std::max(0, (screen.width() - size.width()) / 2),
-                   screen.y() + std::max(0, (screen.height() - size.height()) / Divisor));
+        const Point origin =
+            centredOrigin({screen.x(), screen.y(), screen.width(), screen.height()}, size.width(),
+                          size.height(), Divisor);
+        this->move(origin.x, origin.y);
     }
 };
 
@@ -80,30 +83,16 @@ class FirstLineOnly : public QValidator {
     }
 };
 
-// Shows one message box with "OK", or "&Yes" (Enter) and "&No" (Esc, closing); true on "&Yes".
-bool runMessageBox(const QString& title, QMessageBox::Icon icon, const std::string& text,
-                   bool yesNo) {
-    ScreenPlaced<HalfScreenMessageBox, 2> box;
-    box.setWindowTitle(title);
-    box.setIcon(icon);
-    // The texts carry what the student typed; markup in them is shown, not interpreted.
-    box.setTextFormat(Qt::PlainText);
-    box.setText(toQt(text));
-    if (yesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        // Fixed texts, whatever translation of Qt is loaded.
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Yes"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-        box.setDefaultButton(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Ok);
+QMessageBox::Icon qtIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Error:
+            return QMessageBox::Critical;
+        case MessageIcon::Information:
+            break;
     }
-    box.exec();
-    return yesNo && box.clickedButton() == box.button(QMessageBox::Yes);
+    return QMessageBox::Information;
 }
 
 // Qt reads a filter without parentheses as its own patterns, so an entry without a pattern lists
@@ -118,37 +107,36 @@ QStringList nameFilters(const std::vector<FileFilter>& filters) {
     return list;
 }
 
-// A name is offered in its own folder; one without a folder, or whose folder is gone (Qt would
-// silently open the working folder instead), in the student's documents folder, or at home.
 QFileInfo offeredFile(const std::string& fileName) {
-    const QFileInfo named(toQt(fileName));
-    if (named.isAbsolute() && named.dir().exists()) {
-        return named;
-    }
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const bool hasDocuments = !documents.isEmpty() && QFileInfo(documents).isDir();
-    return QFileInfo(QDir(hasDocuments ? documents : QDir::homePath()), named.fileName());
+    const auto path = [](const QString& folder) { return pathFromUtf8(folder.toStdString()); };
+    return QFileInfo(QString::fromStdString(utf8Path(platform::offeredFile(
+        fileName, path(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
+        path(QDir::homePath())))));
 }
 
 }  // namespace
 
-QtPrompts::QtPrompts(const std::string& applicationTitle)
-    : applicationTitle_(toQt(applicationTitle)) {}
-
-void QtPrompts::inform(const std::string& text) {
-    runMessageBox(QStringLiteral("Information"), QMessageBox::Information, text, false);
-}
-
-void QtPrompts::warn(const std::string& text) {
-    runMessageBox(QStringLiteral("Warning"), QMessageBox::Warning, text, false);
-}
-
-bool QtPrompts::askYesNo(const std::string& text) {
-    return runMessageBox(QStringLiteral("Information"), QMessageBox::Information, text, true);
-}
-
-void QtPrompts::showError(const std::string& errorText) {
-    runMessageBox(applicationTitle_, QMessageBox::Critical, errorBoxText(errorText), false);
+bool QtPrompts::showMessage(const Message& message) {
+    ScreenPlaced<HalfScreenMessageBox, 2> box;
+    box.setWindowTitle(toQt(message.title));
+    box.setIcon(qtIcon(message.icon));
+    // The texts carry what the student typed; markup in them is shown, not interpreted.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(toQt(message.text));
+    if (message.yesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.button(QMessageBox::Yes)->setText(toQt(button_text::Yes));
+        box.button(QMessageBox::No)->setText(toQt(button_text::No));
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.button(QMessageBox::Ok)->setText(toQt(button_text::Ok));
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
+    box.exec();
+    return message.yesNo && box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
 std::string QtPrompts::inputText(const std::string& caption, const std::string& prompt,
@@ -157,8 +145,8 @@ std::string QtPrompts::inputText(const std::string& caption, const std::string& 
     box.setWindowTitle(toQt(caption));
     box.setInputMode(QInputDialog::TextInput);
     box.setLabelText(toQt(prompt));
-    box.setOkButtonText(QStringLiteral("OK"));
-    box.setCancelButtonText(QStringLiteral("Cancel"));
+    box.setOkButtonText(toQt(button_text::Ok));
+    box.setCancelButtonText(toQt(button_text::Cancel));
     auto* label = box.findChild<QLabel*>();
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);

@@ -1,30 +1,24 @@
 #pragma once
 
-#include <QString>
 #include <optional>
 #include <string>
 
-#include "platform/prompts.h"
+#include "platform/message_boxes.h"
 
 namespace platform::qt {
 
 /// The program's dialogs as Qt's message boxes, input dialog and Qt's own (non-native) file dialog:
 /// all modal, placed on the screen rather than over a window, with fixed English button texts.
-class QtPrompts : public Prompts {
+class QtPrompts : public StandardPrompts {
   public:
-    /// `applicationTitle` captions the default error box.
-    explicit QtPrompts(const std::string& applicationTitle);
+    using StandardPrompts::StandardPrompts;
 
-    void inform(const std::string& text) override;
-    void warn(const std::string& text) override;
-    bool askYesNo(const std::string& text) override;
     std::string inputText(const std::string& caption, const std::string& prompt,
                           const std::string& defaultText) override;
     std::optional<std::string> chooseSaveFile(SaveDialog& dialog) override;
-    void showError(const std::string& errorText) override;
 
-  private:
-    QString applicationTitle_;
+  protected:
+    bool showMessage(const Message& message) override;
 };
 
 }  // namespace platform::qt

@@ -32,18 +32,15 @@ QtToolkit::QtToolkit(int& argc, char** argv)
 
 QtToolkit::~QtToolkit() = default;
 
-std::unique_ptr<Form> QtToolkit::createForm(const FormDesign& design) {
-    const bool isMain = !mainFormCreated_;
-    mainFormCreated_ = true;
+std::unique_ptr<Form> QtToolkit::makeForm(const FormDesign& design, bool isMain) {
     return std::make_unique<QtForm>(design, *this, isMain);
 }
 
 int QtToolkit::run() {
-    return ended_ ? 0 : QApplication::exec();
+    return ended() ? 0 : QApplication::exec();
 }
 
-void QtToolkit::endProgram() {
-    ended_ = true;
+void QtToolkit::leaveEventLoop() {
     QCoreApplication::exit(0);
 }
 

@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "platform/form.h"
-#include "platform/prompts.h"
+#include "platform/toolkit_base.h"
 
 class QApplication;
 class QTemporaryDir;
@@ -12,30 +11,21 @@ class QTranslator;
 namespace platform::qt {
 
 /// The widget library over Qt Widgets: one per process, owning the application object.
-class QtToolkit : public Toolkit {
+class QtToolkit : public ToolkitBase {
   public:
     QtToolkit(int& argc, char** argv);
     ~QtToolkit() override;
 
-    /// The dialogs every handler uses: Qt's own in the program, scripted ones in tests.
-    void setPrompts(Prompts& prompts) { prompts_ = &prompts; }
-
-    std::unique_ptr<Form> createForm(const FormDesign& design) override;
-    Prompts& prompts() override { return *prompts_; }
     int run() override;
 
-    /// Asks the event loop to end; the program ends when the main window closes.
-    void endProgram();
-    /// Whether the program has been asked to end.
-    bool ended() const { return ended_; }
+  protected:
+    std::unique_ptr<Form> makeForm(const FormDesign& design, bool isMain) override;
+    void leaveEventLoop() override;
 
   private:
     std::unique_ptr<QApplication> application_;
     std::unique_ptr<QTranslator> translator_;
     std::unique_ptr<QTemporaryDir> settingsFolder_;
-    Prompts* prompts_ = nullptr;
-    bool mainFormCreated_ = false;
-    bool ended_ = false;
 };
 
 }  // namespace platform::qt

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/message_boxes.h"
 #include "platform/win32/prompt_dialog.h"
 #include "platform/windows/wide.h"
 
@@ -75,8 +76,9 @@ void build(DialogBuilder& box, const std::wstring& caption, const std::wstring& 
     SendMessageW(field, EM_SETLIMITTEXT, MaxLength, 0);
     fieldProcedure = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pasteFirstLine)));
-    const int bottom = box.addButtons({{IDOK, L"OK"}, {IDCANCEL, L"Cancel"}},
-                                      fieldTop + box.dluY(14) + box.dluY(7), clientWidth);
+    const int bottom =
+        box.addButtons({{IDOK, widen(button_text::Ok)}, {IDCANCEL, widen(button_text::Cancel)}},
+                       fieldTop + box.dluY(14) + box.dluY(7), clientWidth);
     box.finish(clientWidth, bottom + margin);
     SetFocus(field);
     SendMessageW(field, EM_SETSEL, 0, -1);

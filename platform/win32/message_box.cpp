@@ -50,18 +50,17 @@ void build(DialogBuilder& box, MessageIcon icon, const std::wstring& text,
 
 }  // namespace
 
-bool showMessageBox(const std::string& title, MessageIcon icon, const std::string& text,
-                    bool yesNo) {
-    const std::wstring wideText = widen(text);
-    // Fixed English captions, whatever the system's language.
+bool showMessageBox(const Message& message) {
+    const std::wstring text = widen(message.text);
     const std::vector<DialogButton> buttons =
-        yesNo ? std::vector<DialogButton>{{IDYES, L"&Yes"}, {IDNO, L"&No"}}
-              : std::vector<DialogButton>{{IDOK, L"OK"}};
+        message.yesNo ? std::vector<DialogButton>{{IDYES, widen(button_text::Yes)},
+                                                  {IDNO, widen(button_text::No)}}
+                      : std::vector<DialogButton>{{IDOK, widen(button_text::Ok)}};
     // Esc and the close box give IDCANCEL: "&No", or the one "OK".
-    const int escape = yesNo ? IDNO : IDOK;
+    const int escape = message.yesNo ? IDNO : IDOK;
     const INT_PTR result = runPromptDialog(
-        widen(title),
-        {[&](DialogBuilder& box) { build(box, icon, wideText, buttons); },
+        widen(message.title),
+        {[&](DialogBuilder& box) { build(box, message.icon, text, buttons); },
          [&](HWND, int button) -> INT_PTR { return button == IDCANCEL ? escape : button; }});
     return result == IDYES;
 }

@@ -4,6 +4,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/placement.h"
+
 namespace platform::win32 {
 namespace {
 
@@ -102,11 +104,11 @@ void placeOnScreen(HWND window, int divisor) {
     const RECT screen = workAreaOf(window);
     RECT frame{};
     GetWindowRect(window, &frame);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    const int x = screen.left + std::max<int>(0, (screen.right - screen.left - width) / 2);
-    const int y = screen.top + std::max<int>(0, (screen.bottom - screen.top - height) / divisor);
-    SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const Point origin = centredOrigin(
+        {screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top},
+        frame.right - frame.left, frame.bottom - frame.top, divisor);
+    SetWindowPos(window, nullptr, origin.x, origin.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 DialogBuilder::DialogBuilder(HWND dialog, HFONT font) : dialog_(dialog), font_(font) {

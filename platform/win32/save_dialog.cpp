@@ -9,6 +9,7 @@
 #include <cwchar>
 #include <filesystem>
 
+#include "platform/offered_file.h"
 #include "platform/win32/prompt_dialog.h"
 #include "platform/windows/wide.h"
 
@@ -28,11 +29,6 @@ std::wstring filterList(const std::vector<FileFilter>& filters) {
     return list + L'\0';
 }
 
-bool isFolder(const fs::path& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
 fs::path knownFolder(REFKNOWNFOLDERID id) {
     wchar_t* path = nullptr;
     fs::path folder;
@@ -41,20 +37,6 @@ fs::path knownFolder(REFKNOWNFOLDERID id) {
     }
     CoTaskMemFree(path);
     return folder;
-}
-
-// A name is offered in its own folder; one without a folder, or whose folder is gone (the dialog
-// would pick a folder of its own), in the student's documents folder, or in the profile folder.
-fs::path offeredFile(const std::string& fileName) {
-    const fs::path named(widen(fileName));
-    if (named.is_absolute() && isFolder(named.parent_path())) {
-        return named;
-    }
-    fs::path folder = knownFolder(FOLDERID_Documents);
-    if (!isFolder(folder)) {
-        folder = knownFolder(FOLDERID_Profile);
-    }
-    return folder / named.filename();
 }
 
 // Places the dialog as it first appears, when it has its size: the system's dialog offers no
@@ -102,7 +84,8 @@ class PlacementHook {
 std::optional<std::string> showSaveDialog(SaveDialog& dialog) {
     const std::wstring title = widen(dialog.title);
     const std::wstring filters = filterList(dialog.filters);
-    const fs::path offered = offeredFile(dialog.fileName);
+    const fs::path offered = offeredFile(dialog.fileName, knownFolder(FOLDERID_Documents),
+                                         knownFolder(FOLDERID_Profile));
     const std::wstring folder = offered.parent_path().wstring();
     // The name with its folder decides the folder the dialog opens in; if the two are too long
     // for the name field, the folder is given on its own.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/event_handler.h"
+#include "platform/named.h"
 #include "platform/placement.h"
 #include "platform/win32/win32_toolkit.h"
 #include "platform/win32/window_class.h"
@@ -147,11 +148,7 @@ void Win32Form::fixClientSize() {
 }
 
 Control& Win32Form::control(std::string_view name) {
-    auto found = controls_.find(name);
-    if (found == controls_.end()) {
-        throw std::out_of_range("no control " + std::string(name));
-    }
-    return *found->second;
+    return *namedEntry(controls_, name, "control");
 }
 
 Win32Form::MenuItem& Win32Form::menuItem(std::string_view name) {
@@ -206,9 +203,9 @@ void Win32Form::show() {
         MONITORINFO monitor{sizeof(monitor)};
         GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
         const RECT& screen = monitor.rcMonitor;
-        const Point origin = centredOrigin(screen.left, screen.top, screen.right - screen.left,
-                                           screen.bottom - screen.top, outer.right - outer.left,
-                                           outer.bottom - outer.top);
+        const Point origin = centredOrigin(
+            {screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top},
+            outer.right - outer.left, outer.bottom - outer.top);
         SetWindowPos(window_, nullptr, origin.x, origin.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         placed_ = true;

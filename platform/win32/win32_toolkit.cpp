@@ -17,9 +17,7 @@ Win32Toolkit::Win32Toolkit() {
     (void)registered;
 }
 
-std::unique_ptr<Form> Win32Toolkit::createForm(const FormDesign& design) {
-    const bool isMain = !mainFormCreated_;
-    mainFormCreated_ = true;
+std::unique_ptr<Form> Win32Toolkit::makeForm(const FormDesign& design, bool isMain) {
     return std::make_unique<Win32Form>(design, *this, isMain);
 }
 
@@ -34,14 +32,13 @@ void Win32Toolkit::dispatch(MSG& message) {
 
 int Win32Toolkit::run() {
     MSG message;
-    while (!ended_ && GetMessageW(&message, nullptr, 0, 0) > 0) {
+    while (!ended() && GetMessageW(&message, nullptr, 0, 0) > 0) {
         dispatch(message);
     }
     return 0;
 }
 
-void Win32Toolkit::endProgram() {
-    ended_ = true;
+void Win32Toolkit::leaveEventLoop() {
     PostQuitMessage(0);
 }
 

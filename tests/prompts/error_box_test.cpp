@@ -1,4 +1,5 @@
-#include "platform/error_box.h"
+#include "platform/application_title.h"
+#include "platform/message_boxes.h"
 
 #include <gtest/gtest.h>
 

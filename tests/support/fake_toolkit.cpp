@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/event_handler.h"
+#include "platform/named.h"
 
 namespace testsupport {
 
@@ -31,11 +32,10 @@ void FakeControl::setChecked(bool checked) {
     checked_ = checked;
 }
 
-FakeForm::FakeForm(const platform::FormDesign& design, platform::Prompts& prompts, bool isMain,
-                   bool& ended)
-    : design_(design), prompts_(prompts), isMain_(isMain), ended_(ended) {
+FakeForm::FakeForm(const platform::FormDesign& design, platform::ToolkitBase& toolkit, bool isMain)
+    : design_(design), toolkit_(toolkit), isMain_(isMain) {
     for (const auto& row : design_.controls) {
-        controls_.push_back(std::make_unique<FakeControl>(row, *this));
+        controls_.emplace(row.name, std::make_unique<FakeControl>(row, *this));
     }
     for (const auto& item : design_.menu) {
         menuVisible_[item.name] = item.visible;
@@ -43,12 +43,7 @@ FakeForm::FakeForm(const platform::FormDesign& design, platform::Prompts& prompt
 }
 
 FakeControl& FakeForm::fake(std::string_view name) {
-    auto found = std::find_if(controls_.begin(), controls_.end(),
-                              [&](const auto& control) { return control->design().name == name; });
-    if (found == controls_.end()) {
-        throw std::out_of_range("no control " + std::string(name));
-    }
-    return **found;
+    return *platform::namedEntry(controls_, name, "control");
 }
 
 void FakeForm::setMenuItemVisible(std::string_view name, bool visible) {
@@ -67,7 +62,7 @@ void FakeForm::onMenuItem(std::string_view name, std::function<void()> handler) 
 void FakeForm::close() {
     visible_ = false;
     if (isMain_) {
-        ended_ = true;
+        toolkit_.endProgram();
     }
 }
 
@@ -85,16 +80,16 @@ bool FakeForm::isShowing(std::string_view name) {
 
 std::vector<std::string> FakeForm::visibleRadioButtons() const {
     std::vector<std::string> names;
-    for (const auto& control : controls_) {
-        if (control->design().kind == platform::ControlKind::RadioButton && control->isVisible()) {
-            names.push_back(control->design().name);
+    for (const auto& row : design_.controls) {
+        if (row.kind == platform::ControlKind::RadioButton && controls_.at(row.name)->isVisible()) {
+            names.push_back(row.name);
         }
     }
     return names;
 }
 
 void FakeForm::run(const std::function<void()>& handler) {
-    platform::runHandler(prompts_, handler);
+    platform::runHandler(toolkit_.prompts(), handler);
 }
 
 void FakeForm::click(std::string_view name) {
@@ -133,12 +128,13 @@ void FakeForm::pressCloseBox() {
     visible_ = false;
     run(closeBox_);
     if (isMain_) {
-        ended_ = true;
+        toolkit_.endProgram();
     }
 }
 
-std::unique_ptr<platform::Form> FakeToolkit::createForm(const platform::FormDesign& design) {
-    auto form = std::make_unique<FakeForm>(design, prompts_, forms_.empty(), ended_);
+std::unique_ptr<platform::Form> FakeToolkit::makeForm(const platform::FormDesign& design,
+                                                      bool isMain) {
+    auto form = std::make_unique<FakeForm>(design, *this, isMain);
     forms_.push_back(form.get());
     return form;
 }

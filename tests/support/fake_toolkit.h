@@ -8,6 +8,7 @@
 
 #include "platform/form.h"
 #include "platform/prompts.h"
+#include "platform/toolkit_base.h"
 
 namespace testsupport {
 
@@ -41,8 +42,7 @@ class FakeControl : public platform::Control {
 /// A form without widgets. Gestures run handlers the way the widget library does.
 class FakeForm : public platform::Form {
   public:
-    FakeForm(const platform::FormDesign& design, platform::Prompts& prompts, bool isMain,
-             bool& ended);
+    FakeForm(const platform::FormDesign& design, platform::ToolkitBase& toolkit, bool isMain);
 
     platform::Control& control(std::string_view name) override { return fake(name); }
     void setMenuItemVisible(std::string_view name, bool visible) override;
@@ -72,19 +72,17 @@ class FakeForm : public platform::Form {
     std::vector<std::string> visibleRadioButtons() const;
     /// The control with the keyboard focus; empty when the window itself has it.
     const std::string& focus() const { return focus_; }
-    void setFocus(std::string name) { focus_ = std::move(name); }
     const platform::FormDesign& design() const { return design_; }
 
   private:
     void run(const std::function<void()>& handler);
 
     platform::FormDesign design_;
-    platform::Prompts& prompts_;
+    platform::ToolkitBase& toolkit_;
     bool isMain_;
-    bool& ended_;
     bool visible_ = false;
     std::string focus_;
-    std::vector<std::unique_ptr<FakeControl>> controls_;
+    std::map<std::string, std::unique_ptr<FakeControl>, std::less<>> controls_;
     std::map<std::string, bool, std::less<>> menuVisible_;
     std::map<std::string, std::function<void()>, std::less<>> menuHandlers_;
     std::function<void(int)> digitKey_;
@@ -92,23 +90,23 @@ class FakeForm : public platform::Form {
 };
 
 /// The widget library without widgets: forms are FakeForms, dialogs are the given prompts.
-class FakeToolkit : public platform::Toolkit {
+class FakeToolkit : public platform::ToolkitBase {
   public:
-    explicit FakeToolkit(platform::Prompts& prompts) : prompts_(prompts) {}
+    explicit FakeToolkit(platform::Prompts& prompts) { setPrompts(prompts); }
 
-    std::unique_ptr<platform::Form> createForm(const platform::FormDesign& design) override;
-    platform::Prompts& prompts() override { return prompts_; }
     int run() override { return 0; }
 
     /// The forms in the order they were created.
     const std::vector<FakeForm*>& forms() const { return forms_; }
     FakeForm& form(std::string_view name) const;
-    bool ended() const { return ended_; }
+
+  protected:
+    std::unique_ptr<platform::Form> makeForm(const platform::FormDesign& design,
+                                             bool isMain) override;
+    void leaveEventLoop() override {}
 
   private:
-    platform::Prompts& prompts_;
     std::vector<FakeForm*> forms_;
-    bool ended_ = false;
 };
 
 }  // namespace testsupport

@@ -1,4 +1,4 @@
-#include "platform/error_box.h"
+#include "platform/application_title.h"
 
 #include <filesystem>
 
@@ -60,13 +60,6 @@ std::string applicationTitle(std::string_view executablePath) {
         i += length;
     }
     return title;
-}
-
-std::string errorBoxText(std::string text) {
-    if (!text.ends_with('.')) {
-        text += '.';
-    }
-    return text;
 }
 
 }  // namespace platform
