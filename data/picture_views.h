@@ -11,11 +11,11 @@ inline constexpr int QuestionAreaHeight = 329;
 constexpr platform::Rect questionViewPlace(int question) {
     switch (question) {
         case 3:
-            return {0, -8, 681, 337};
+            return {0, -8, 681, 337};  // as designed: its top 8 px lie above the area
         case 7:
             return {0, 0, 681, 169};
         case 9:
-            return {0, 0, 681, 313};
+            return {0, 0, 681, 313};  // its lower part lies under the figure, which starts at 168
         default:
             return {0, 0, 681, 329};
     }
@@ -25,7 +25,7 @@ constexpr platform::Rect questionViewPlace(int question) {
 constexpr platform::Rect figureViewPlace(int question) {
     switch (question) {
         case 7:
-            return {176, 168, 681, 161};
+            return {176, 168, 681, 161};  // as designed, reaching past the area's right edge
         case 9:
             return {0, 168, 681, 161};
         default:

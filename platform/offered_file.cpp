@@ -14,8 +14,7 @@ bool isFolder(const fs::path& path) {
 
 }  // namespace
 
-fs::path offeredFile(const std::string& fileName, const fs::path& documents,
-                     const fs::path& home) {
+fs::path offeredFile(const std::string& fileName, const fs::path& documents, const fs::path& home) {
     const fs::path named = pathFromUtf8(fileName);
     if (named.is_absolute() && isFolder(named.parent_path())) {
         return named;

@@ -10,9 +10,11 @@
 namespace ui {
 namespace {
 
+using namespace form1;
+
 // The result area's row of test 1 with its column heads; "Подробнее" joins them once a result
 // shows.
-constexpr const char* ResultRow[] = {"Edit2", "Label1", "Label3", "Label5", "Button1"};
+constexpr const char* ResultRow[] = {ResultField, TestHead, PercentHead, Test1Label, DetailsButton};
 
 }  // namespace
 
@@ -21,13 +23,13 @@ TForm1::TForm1(platform::Toolkit& toolkit, exam::RunState& state)
       state_(state),
       form_(toolkit.createForm(form1Design())),
       SaveDialog1(saveDialog1Design()) {
-    form_->onMenuItem("N1", [this] { N1Click(); });
-    form_->onMenuItem("N3", [this] { N3Click(); });
-    form_->onMenuItem("N9", [this] { N9Click(); });
-    form_->onMenuItem("N10", [this] { N10Click(); });
-    form_->control("Button1").onClick([this] { Button1Click(); });
-    form_->control("Button2").onClick([this] { Button2Click(); });
-    form_->control("Button3").onClick([this] { Button3Click(); });
+    form_->onMenuItem(RegistrationItem, [this] { N1Click(); });
+    form_->onMenuItem(Test1Item, [this] { N3Click(); });
+    form_->onMenuItem(InstructionsItem, [this] { N9Click(); });
+    form_->onMenuItem(AboutItem, [this] { N10Click(); });
+    form_->control(DetailsButton).onClick([this] { Button1Click(); });
+    form_->control(FinishButton).onClick([this] { Button2Click(); });
+    form_->control(ExitButton).onClick([this] { Button3Click(); });
     for (int question = 1; question <= exam::QuestionCount; ++question) {
         for (int option = 1; option <= exam::OptionCount; ++option) {
             form_->control(bank::questionRow(question).optionButtons[option - 1])
@@ -53,7 +55,7 @@ void TForm1::N1Click() {
     }
     if (prompts.askYesNo(exam::confirmationText(state_))) {
         prompts.warn(exam::ChooseTestText);
-        form_->setMenuItemVisible("N2", true);
+        form_->setMenuItemVisible(TestMenu, true);
     }
 }
 
@@ -68,11 +70,11 @@ void TForm1::N3Click() {
         }
     }
     setResultVisible(false);
-    form_->control("Edit2").setText("");
+    form_->control(ResultField).setText("");
 
-    form_->control("Panel1").setVisible(true);
+    form_->control(QuestionArea).setVisible(true);
     showQuestion(1, true);
-    form_->control("RadioGroup1").setVisible(true);
+    form_->control(AnswerFrame).setVisible(true);
     showOptions(1, true);
 }
 
@@ -88,8 +90,8 @@ void TForm1::RadioButtonClick(int question, int option) {
         return;
     }
     showOptions(question, false);
-    form_->control("RadioGroup1").setVisible(false);
-    form_->control("Panel1").setVisible(false);
+    form_->control(AnswerFrame).setVisible(false);
+    form_->control(QuestionArea).setVisible(false);
     showResult();
 }
 
@@ -113,8 +115,8 @@ void TForm1::Button2Click() {
     if (const auto path = toolkit_.prompts().chooseSaveFile(SaveDialog1)) {
         report::writeReport(*path, state_, *details_);
     }
-    form_->control("Panel1").setVisible(false);
-    form_->control("RadioGroup1").setVisible(false);
+    form_->control(QuestionArea).setVisible(false);
+    form_->control(AnswerFrame).setVisible(false);
     showResult();
     for (int question = 1; question <= exam::QuestionCount; ++question) {
         showOptions(question, false);
@@ -152,7 +154,7 @@ void TForm1::showOptions(int question, bool visible) {
 }
 
 void TForm1::showResult() {
-    form_->control("Edit2").setText(exam::percentageText(state_.CorrectCount));
+    form_->control(ResultField).setText(exam::percentageText(state_.CorrectCount));
     setResultVisible(true);
 }
 

@@ -49,6 +49,24 @@ class TForm1 {
     std::unique_ptr<exam::Sequencer> sequencer_;
 };
 
+/// The design names of what the test window's handlers reach.
+namespace form1 {
+inline constexpr const char* RegistrationItem = "N1";    ///< "Регистрация"
+inline constexpr const char* TestMenu = "N2";            ///< "Выбор теста"
+inline constexpr const char* Test1Item = "N3";           ///< "Тест 1"
+inline constexpr const char* InstructionsItem = "N9";    ///< "Инструкция"
+inline constexpr const char* AboutItem = "N10";          ///< "Об авторе"
+inline constexpr const char* TestHead = "Label1";        ///< "Тест"
+inline constexpr const char* PercentHead = "Label3";     ///< "Процент выполнения"
+inline constexpr const char* Test1Label = "Label5";      ///< "1", the row of test 1
+inline constexpr const char* DetailsButton = "Button1";  ///< "Подробнее"
+inline constexpr const char* FinishButton = "Button2";   ///< "Тест окончен"
+inline constexpr const char* ResultField = "Edit2";      ///< the percentage of test 1
+inline constexpr const char* QuestionArea = "Panel1";    ///< holds the 27 picture views
+inline constexpr const char* AnswerFrame = "RadioGroup1";  ///< "Выберите ответ"
+inline constexpr const char* ExitButton = "Button3";       ///< "Выход"
+}  // namespace form1
+
 /// The test window's design.
 platform::FormDesign form1Design();
 

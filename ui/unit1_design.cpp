@@ -9,12 +9,17 @@ namespace ui {
 namespace {
 
 using enum platform::ControlKind;
+using namespace form1;
 
 // Places of the option buttons: every set of four stands at the same places.
 constexpr int OptionX[exam::OptionCount] = {104, 160, 216, 272};
 
 platform::Picture bitmap(std::span<const unsigned char> bytes, bool stretch = false) {
-    return {platform::PictureFormat::Bitmap, bytes, stretch, true, true};
+    return {.format = platform::PictureFormat::Bitmap,
+            .bytes = bytes,
+            .stretch = stretch,
+            .transparent = true,
+            .embedded = true};
 }
 
 // A question's picture carries its text as the view's accessible name and description.
@@ -25,7 +30,7 @@ platform::ControlDesign questionView(int question) {
             "",
             Regular11,
             Hidden,
-            "Panel1",
+            QuestionArea,
             bitmap(bank::questionBitmap(question), bank::stretchesPicture(question)),
             std::string(bank::questionText(question)),
             std::string(bank::optionsText(question))};
@@ -38,7 +43,7 @@ platform::ControlDesign figureView(int question) {
             "",
             Regular11,
             Hidden,
-            "Panel1",
+            QuestionArea,
             bitmap(bank::figureBitmap(question))};
 }
 
@@ -62,6 +67,8 @@ void addOptionButtons(std::vector<platform::ControlDesign>& controls) {
                                            std::to_string(option),
                                            Bold13,
                                            Hidden};
+            // As designed, though they look like slips: the first button is 33 x 33 and 8 px
+            // higher than the others, and the third alone has the smaller font.
             if (number == 1) {
                 button.place = {104, 384, 33, 33};
             } else if (number == 3) {
@@ -77,22 +84,23 @@ void addOptionButtons(std::vector<platform::ControlDesign>& controls) {
 platform::FormDesign form1Design() {
     platform::FormDesign design{"Form1", AppCaption, 857, 486, false, Regular11};
     design.menu = {
-        {"N1", "Регистрация"},
-        {"N2", "Выбор теста", Hidden},
-        {"N3", "Тест 1", Shown, "N2"},
-        {"N4", "Тест 2", Shown, "N2"},
-        {"N5", "Тест 3", Shown, "N2"},
-        {"N6", "Тест 4", Shown, "N2"},
-        {"N51", "Тест 5", Shown, "N2"},
+        {RegistrationItem, "Регистрация"},
+        {TestMenu, "Выбор теста", Hidden},
+        {Test1Item, "Тест 1", Shown, TestMenu},
+        // Tests 2 to 5 are offered and do nothing.
+        {"N4", "Тест 2", Shown, TestMenu},
+        {"N5", "Тест 3", Shown, TestMenu},
+        {"N6", "Тест 4", Shown, TestMenu},
+        {"N51", "Тест 5", Shown, TestMenu},
         {"N8", "Информация"},
-        {"N9", "Инструкция", Shown, "N8"},
-        {"N10", "Об авторе", Shown, "N8"},
+        {InstructionsItem, "Инструкция", Shown, "N8"},
+        {AboutItem, "Об авторе", Shown, "N8"},
     };
     auto& c = design.controls;
     c = {
-        {"Label1", Label, {32, 48, 36, 16}, "Тест", Bold13, Hidden},
-        {"Label3", Label, {88, 48, 159, 16}, "Процент выполнения", Bold13, Hidden},
-        {"Label5", Label, {48, 80, 12, 24}, "1", Bold19, Hidden},
+        {TestHead, Label, {32, 48, 36, 16}, "Тест", Bold13, Hidden},
+        {PercentHead, Label, {88, 48, 159, 16}, "Процент выполнения", Bold13, Hidden},
+        {Test1Label, Label, {48, 80, 12, 24}, "1", Bold19, Hidden},
     };
     // The rows of tests 2 to 5 of the result table exist and are never shown.
     for (int test = 2; test <= 5; ++test) {
@@ -103,9 +111,9 @@ platform::FormDesign form1Design() {
                      Bold19,
                      Hidden});
     }
-    c.push_back({"Button1", Button, {208, 80, 73, 25}, "Подробнее", Regular11, Hidden});
-    c.push_back({"Button2", Button, {712, 16, 121, 33}, "Тест окончен", Regular11, Shown});
-    c.push_back({"Edit2", Edit, {128, 80, 57, 21}, "", Regular11, Hidden});
+    c.push_back({DetailsButton, Button, {208, 80, 73, 25}, "Подробнее", Regular11, Hidden});
+    c.push_back({FinishButton, Button, {712, 16, 121, 33}, "Тест окончен", Regular11, Shown});
+    c.push_back({ResultField, Edit, {128, 80, 57, 21}, "", Regular11, Hidden});
     for (int test = 2; test <= 5; ++test) {
         c.push_back({"Edit" + std::to_string(2 * test),
                      Edit,
@@ -114,18 +122,20 @@ platform::FormDesign form1Design() {
                      Regular11,
                      Hidden});
     }
-    c.push_back({"Panel1", Panel, {16, 8, 681, 329}, "", Regular11, Hidden});
+    // Made after the result area, so that it lies above it and hides it while shown.
+    c.push_back({QuestionArea, Panel, {16, 8, 681, 329}, "", Regular11, Hidden});
     addQuestionViews(c);
-    c.push_back({"RadioGroup1", Frame, {88, 360, 241, 73}, "Выберите ответ", Bold13, Hidden});
+    // Only a caption and a frame: the option buttons are the window's own, one group of 100.
+    c.push_back({AnswerFrame, Frame, {88, 360, 241, 73}, "Выберите ответ", Bold13, Hidden});
     addOptionButtons(c);
-    c.push_back({"Button3", Button, {712, 64, 121, 33}, "Выход", Regular11, Shown});
+    c.push_back({ExitButton, Button, {712, 64, 121, 33}, "Выход", Regular11, Shown});
 
-    design.tabOrder = {"Button2", "Edit2",  "Edit4",  "Edit6",
-                       "Edit8",   "Edit10", "Panel1", "RadioGroup1"};
+    design.tabOrder = {FinishButton, ResultField, "Edit4",      "Edit6",
+                       "Edit8",      "Edit10",    QuestionArea, AnswerFrame};
     for (int number = 1; number <= exam::QuestionCount * exam::OptionCount; ++number) {
         design.tabOrder.push_back("RadioButton" + std::to_string(number));
     }
-    design.tabOrder.insert(design.tabOrder.end(), {"Button1", "Button3"});
+    design.tabOrder.insert(design.tabOrder.end(), {DetailsButton, ExitButton});
     return design;
 }
 

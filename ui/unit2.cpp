@@ -8,6 +8,8 @@ namespace ui {
 platform::FormDesign form2Design() {
     using enum platform::ControlKind;
     platform::FormDesign design{"Form2", AppCaption, 645, 606, false, Regular11};
+    // As designed: the panel keeps its default caption "Panel1", which the picture covers, and
+    // both are a little larger than the window.
     design.controls = {
         {"Panel1", Panel, {0, 0, 649, 609}, "Panel1", Regular11},
         {"Image1",
@@ -17,15 +19,15 @@ platform::FormDesign form2Design() {
          Regular11,
          Shown,
          "Panel1",
-         {platform::PictureFormat::Jpeg, bank::titleJpeg()}},
-        {"Button1", Button, {520, 577, 113, 17}, "Далее ", Regular11, Shown, "Panel1"},
+         {.format = platform::PictureFormat::Jpeg, .bytes = bank::titleJpeg()}},
+        {form2::NextButton, Button, {520, 577, 113, 17}, "Далее ", Regular11, Shown, "Panel1"},
     };
-    design.tabOrder = {"Button1"};
+    design.tabOrder = {form2::NextButton};
     return design;
 }
 
 TForm2::TForm2(platform::Toolkit& toolkit) : form_(toolkit.createForm(form2Design())) {
-    form_->control("Button1").onClick([this] { Button1Click(); });
+    form_->control(form2::NextButton).onClick([this] { Button1Click(); });
     form_->show();
 }
 

@@ -25,6 +25,11 @@ class TForm2 {
     platform::Form* testWindow_ = nullptr;
 };
 
+/// The design names of what the welcome window's handlers reach.
+namespace form2 {
+inline constexpr const char* NextButton = "Button1";  ///< "Далее "
+}  // namespace form2
+
 /// The welcome window's design.
 platform::FormDesign form2Design();
 

@@ -36,19 +36,20 @@ platform::FormDesign form4Design() {
                                    std::to_string(exam::correctOption(question)),
                                    Regular13});
     }
-    design.controls.push_back({"Button1", Button, {672, 808, 105, 33}, "Скрыть", Regular11});
+    design.controls.push_back(
+        {form4::HideButton, Button, {672, 808, 105, 33}, "Скрыть", Regular11});
     for (int question = 1; question <= exam::QuestionCount; ++question) {
         design.tabOrder.push_back(chosenField(question));
     }
     for (int question = 1; question <= exam::QuestionCount; ++question) {
         design.tabOrder.push_back(correctField(question));
     }
-    design.tabOrder.push_back("Button1");
+    design.tabOrder.push_back(form4::HideButton);
     return design;
 }
 
 TForm4::TForm4(platform::Toolkit& toolkit) : form_(toolkit.createForm(form4Design())) {
-    form_->control("Button1").onClick([this] { Button1Click(); });
+    form_->control(form4::HideButton).onClick([this] { Button1Click(); });
 }
 
 std::string TForm4::chosen(int question) const {

@@ -28,6 +28,11 @@ class TForm4 : public exam::AnswerSheet {
     std::unique_ptr<platform::Form> form_;
 };
 
+/// The design names of what the details window's handlers reach.
+namespace form4 {
+inline constexpr const char* HideButton = "Button1";  ///< "Скрыть"
+}  // namespace form4
+
 /// The details window's design.
 platform::FormDesign form4Design();
 

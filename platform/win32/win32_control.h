@@ -28,7 +28,6 @@ class Win32Control : public Control {
     void onClick(std::function<void()> handler) override { click_ = std::move(handler); }
 
     HWND window() const { return window_; }
-    ControlKind kind() const { return kind_; }
     /// The control of a child window of a form.
     static Win32Control* of(HWND window);
 

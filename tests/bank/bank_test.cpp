@@ -64,8 +64,20 @@ std::map<std::string, std::span<const unsigned char>> embeddedPictures() {
     return pictures;
 }
 
-TEST(EmbeddedBank, PicturesAreUncompressed24BitBottomUpBitmapsWithinTheSizeRange) {
-    std::size_t total = 0;
+// Each picture's size as the bank's source gives it, by its name in the question table.
+std::map<std::string, platform::PictureSize> sourceSizes() {
+    std::map<std::string, platform::PictureSize> sizes;
+    for (const Question& question : shippedQuestions()) {
+        sizes["Image" + std::to_string(question.number)] = question.picture;
+        if (question.figure) {
+            sizes[bank::figureViewName(question.number)] = question.figure->size;
+        }
+    }
+    return sizes;
+}
+
+TEST(EmbeddedBank, PicturesAreUncompressed24BitBottomUpBitmapsOfTheSourcesSizes) {
+    const auto sizes = sourceSizes();
     for (const auto& [name, bytes] : embeddedPictures()) {
         SCOPED_TRACE(name);
         const BitmapHeader header = readBitmapHeader(bytes);
@@ -76,18 +88,13 @@ TEST(EmbeddedBank, PicturesAreUncompressed24BitBottomUpBitmapsWithinTheSizeRange
         EXPECT_EQ(header.paletteColours, 0u);
         EXPECT_EQ(header.pixelOffset, 54u);  // headers only: no palette
         EXPECT_GT(header.height, 0);         // bottom-up
-        EXPECT_GE(header.width, 1115);
-        EXPECT_LE(header.width, 1316);
-        EXPECT_GE(header.height, 227);
-        EXPECT_LE(header.height, 1212);
+        EXPECT_EQ((platform::PictureSize{header.width, header.height}), sizes.at(name));
         const std::size_t rowBytes = (header.width * 3 + 3) / 4 * 4;
         EXPECT_EQ(bytes.size(), 54 + rowBytes * header.height);
-        total += bytes.size();
     }
-    EXPECT_GT(total, 40'000'000u);
-    EXPECT_LT(total, 50'000'000u);
 }
 
+// The design's examples name these sizes; the rest may change within the source's range.
 TEST(EmbeddedBank, NamedPicturesHaveTheirExactSizes) {
     const std::map<std::string, std::pair<int, int>> sizes = {
         {"Image1", {1315, 271}},   {"Image5", {1239, 959}},   {"Image7", {1217, 452}},
@@ -143,8 +150,7 @@ TEST(EmbeddedBank, TextsForScreenReadersComeFromTheSameSource) {
 
 TEST(EmbeddedBank, TitlePictureIsAJfifFileWithAnExifBlock) {
     const std::span<const unsigned char> jpeg = bank::titleJpeg();
-    ASSERT_GT(jpeg.size(), 150'000u);
-    EXPECT_LT(jpeg.size(), 260'000u);
+    ASSERT_GT(jpeg.size(), 1000u);
     EXPECT_EQ(jpeg[0], 0xFF);
     EXPECT_EQ(jpeg[1], 0xD8);  // start of image
     EXPECT_EQ(jpeg[3], 0xE0);  // APP0

@@ -7,7 +7,7 @@
 
 #include "data/bank.h"
 #include "platform/qt/image_view.h"
-#include "tools/bank/bmp_writer.h"
+#include "tests/support/bitmap_file.h"
 
 namespace {
 
@@ -29,15 +29,13 @@ QImage drawnOver(const Picture& picture, QSize viewSize, QSize parentSize) {
     return parent.grab().toImage();
 }
 
-// A bitmap file of the given top-down RGB pixels.
+// A bitmap file of the given top-down pixels.
 std::vector<unsigned char> bitmap(int width, int height, const std::vector<QRgb>& pixels) {
-    std::vector<unsigned char> rgb;
+    std::vector<std::uint32_t> rgb;
     for (const QRgb pixel : pixels) {
-        rgb.insert(rgb.end(), {static_cast<unsigned char>(qRed(pixel)),
-                               static_cast<unsigned char>(qGreen(pixel)),
-                               static_cast<unsigned char>(qBlue(pixel))});
+        rgb.push_back(pixel & RGB_MASK);
     }
-    return bank::source::encodeBmp(width, height, rgb, static_cast<std::size_t>(width) * 3);
+    return testsupport::bitmapFile(width, height, rgb);
 }
 
 TEST(ImageView, ExactlyTheBottomLeftColourShowsWhatLiesBeneathAndANearShadeDoesNot) {

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "../report/row_name.h"
 #include "data/bank.h"
 #include "platform/jpeg_decoder.h"
+#include "tests/support/row_name.h"
 
 namespace {
 

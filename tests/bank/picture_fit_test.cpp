@@ -1,20 +1,14 @@
-// The display rule on the shipped pictures in their views, and on pictures smaller than a view.
+// The display rule on the pictures the design names, in their views, and on pictures smaller than
+// a view.
 #include <gtest/gtest.h>
 
-#include "../report/row_name.h"
-#include "bitmap_header.h"
-#include "data/bank.h"
 #include "data/picture_views.h"
 #include "platform/picture_fit.h"
+#include "tests/support/row_name.h"
 
 namespace {
 
 using platform::PictureSize;
-
-PictureSize sizeOf(std::span<const unsigned char> bitmap) {
-    const BitmapHeader header = readBitmapHeader(bitmap);
-    return {header.width, header.height};
-}
 
 PictureSize viewSize(const platform::Rect& place) {
     return {place.w, place.h};
@@ -37,34 +31,34 @@ TEST_P(DisplayRule, DrawsThePictureAtTheSizeOfTheRule) {
     EXPECT_EQ(platform::fitPicture(row.picture, row.view, row.stretch), row.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedPictures, DisplayRule,
+INSTANTIATE_TEST_SUITE_P(NamedPictures, DisplayRule,
                          testing::Values(FitRow{"WideQuestionStretchedToTheViewWidth",
-                                                sizeOf(bank::questionBitmap(1)),
+                                                {1315, 271},
                                                 viewSize(bank::questionViewPlace(1)),
                                                 true,
                                                 {681, 140}},
                                          FitRow{"TallQuestionShrunkToTheViewHeight",
-                                                sizeOf(bank::questionBitmap(5)),
+                                                {1239, 959},
                                                 viewSize(bank::questionViewPlace(5)),
                                                 false,
                                                 {425, 329}},
                                          FitRow{"WidePictureTooHighForItsLowViewFitsTheHeight",
-                                                sizeOf(bank::questionBitmap(7)),
+                                                {1217, 452},
                                                 viewSize(bank::questionViewPlace(7)),
                                                 false,
                                                 {455, 169}},
                                          FitRow{"DrawingOfQuestionSeven",
-                                                sizeOf(bank::figureBitmap(7)),
+                                                {1115, 587},
                                                 viewSize(bank::figureViewPlace(7)),
                                                 false,
                                                 {305, 161}},
                                          FitRow{"WidePictureFitsTheViewWidth",
-                                                sizeOf(bank::questionBitmap(9)),
+                                                {1204, 336},
                                                 viewSize(bank::questionViewPlace(9)),
                                                 false,
                                                 {681, 190}},
                                          FitRow{"GraphsOfQuestionNine",
-                                                sizeOf(bank::figureBitmap(9)),
+                                                {1305, 676},
                                                 viewSize(bank::figureViewPlace(9)),
                                                 false,
                                                 {310, 161}},
@@ -74,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(ShippedPictures, DisplayRule,
                                                 false,
                                                 {649, 609}},
                                          FitRow{"TallestQuestionShrunkToAboutAQuarter",
-                                                sizeOf(bank::questionBitmap(11)),
+                                                {1316, 1212},
                                                 viewSize(bank::questionViewPlace(11)),
                                                 false,
                                                 {357, 329}}),
@@ -101,7 +95,19 @@ INSTANTIATE_TEST_SUITE_P(
                {100, 329},
                false,
                {100, 133}},
-        FitRow{"PictureExactlyTheViewsSizeIsUnscaled", {681, 329}, {681, 329}, false, {681, 329}}),
+        FitRow{"PictureExactlyTheViewsSizeIsUnscaled", {681, 329}, {681, 329}, false, {681, 329}},
+        // The side that follows from the ratio may come out exactly as long as the view's: the
+        // fitted side then keeps the view's full length.
+        FitRow{"WidePictureWhoseHeightJustFitsKeepsTheFullWidth",
+               {1001, 500},
+               {601, 300},
+               true,
+               {601, 300}},
+        FitRow{"UprightPictureWhoseWidthJustFitsKeepsTheFullHeight",
+               {500, 1001},
+               {300, 601},
+               true,
+               {300, 601}}),
     RowName());
 
 }  // namespace

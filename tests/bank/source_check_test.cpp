@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "../report/row_name.h"
+#include "tests/support/row_name.h"
 #include "tools/bank/question_source.h"
 
 namespace {
@@ -98,6 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
                      return k == 7 ? replaced(lines, "3·sin(π·x)", "3·sinus(π·x)") : lines;
                  },
                  "непонятно, что такое «sinus»"},
+        FaultRow{"UnclosedPowerNamesTheQuestionAndItsLine",
+                 [](int k, std::string lines) {
+                     return k == 2 ? replaced(lines, "1) a", "1) 10^{8 м/с") : lines;
+                 },
+                 "Вопрос 2, строка 16: не закрыта фигурная скобка после «1) 10^{»"},
         FaultRow{"StrayLineNamesItsLine",
                  [](int k, std::string lines) {
                      return k == 1 ? replaced(lines, "Ответ: 4\n", "Ответ: 4\nлишнее\n") : lines;

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "row_name.h"
+#include "tests/support/row_name.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "platform/io_error.h"
 #include "platform/posix/file_system.h"
 #include "restrictions.h"
-#include "row_name.h"
 #include "scratch_folder.h"
+#include "tests/support/row_name.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "row_name.h"
 #include "scratch_folder.h"
+#include "tests/support/row_name.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "row_name.h"
+#include "tests/support/row_name.h"
 
 namespace {
 

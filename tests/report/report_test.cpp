@@ -7,9 +7,9 @@
 #include <map>
 #include <string>
 
-#include "row_name.h"
 #include "scratch_folder.h"
 #include "testing/answer_key.h"
+#include "tests/support/row_name.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "platform/posix/file_system.h"
-#include "row_name.h"
+#include "tests/support/row_name.h"
 
 namespace {
 

@@ -9,6 +9,7 @@ the row of the longest folder that holds it; so does an included path. An includ
 folder that its row does not allow fails the check, with the file and line.
 """
 import os
+import posixpath
 import re
 import sys
 
@@ -63,6 +64,13 @@ def source_files(root, layers):
                     yield os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
 
 
+def resolved(path, include):
+    """An include as a path from the source root: "../x/y.h" is taken from the including file."""
+    if include.startswith("./") or include.startswith("../"):
+        return posixpath.normpath(posixpath.join(posixpath.dirname(path), include))
+    return include
+
+
 def check(root):
     layers = read_layers(os.path.join(root, "README.md"))
     if not layers:
@@ -77,9 +85,12 @@ def check(root):
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as source:
             for number, line in enumerate(source, 1):
                 match = INCLUDE.match(line)
-                if not match or match.group(1).split("/")[0] not in tops:
+                if not match:
                     continue
-                included = layer_of(match.group(1), layers)
+                target = resolved(path, match.group(1))
+                if target.split("/")[0] not in tops:
+                    continue
+                included = layer_of(target, layers)
                 if included is not None and included != own and included not in layers[own]:
                     faults.append(f"{path}:{number}: {own} may not include {match.group(1)} "
                                   f"({included} is not in its row)")

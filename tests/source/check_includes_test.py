@@ -57,6 +57,11 @@ class IncludeCheckTest(unittest.TestCase):
         }), ["core/logic.cpp:3: core/ may not include core/gui/window.h "
              "(core/gui/ is not in its row)"])
 
+    def test_a_relative_include_is_taken_from_the_including_file(self):
+        self.assertEqual(self.check({"core/logic.cpp": '#include "../core/gui/window.h"\n'}),
+                         ["core/logic.cpp:1: core/ may not include ../core/gui/window.h "
+                          "(core/gui/ is not in its row)"])
+
     def test_a_subfolder_has_only_its_own_row(self):
         faults = self.check({"core/gui/window.cpp": '#include "app/main.h"\n'})
         self.assertEqual(len(faults), 1)

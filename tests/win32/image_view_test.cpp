@@ -8,6 +8,7 @@
 #include "platform/win32/win32_control.h"
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_toolkit.h"
+#include "tests/support/bitmap_file.h"
 #include "tests/support/scripted_prompts.h"
 
 namespace {
@@ -21,35 +22,14 @@ constexpr COLORREF NearKey = RGB(254, 255, 255);
 constexpr COLORREF Ink = RGB(0, 0, 0);
 constexpr COLORREF Red = RGB(200, 0, 0);
 
-// A 24-bit bottom-up bitmap file of the given top-down pixels.
+// A bitmap file of the given top-down pixels.
 std::vector<unsigned char> bitmapFile(int width, int height, const std::vector<COLORREF>& pixels) {
-    const int stride = (width * 3 + 3) / 4 * 4;
-    const int size = 54 + stride * height;
-    std::vector<unsigned char> file(static_cast<std::size_t>(size), 0);
-    auto put32 = [&](std::size_t at, std::uint32_t value) {
-        for (int byte = 0; byte < 4; ++byte) {
-            file[at + byte] = static_cast<unsigned char>(value >> (8 * byte));
-        }
-    };
-    file[0] = 'B';
-    file[1] = 'M';
-    put32(2, static_cast<std::uint32_t>(size));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, static_cast<std::uint32_t>(width));
-    put32(22, static_cast<std::uint32_t>(height));
-    file[26] = 1;
-    file[28] = 24;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const COLORREF colour = pixels[static_cast<std::size_t>(y * width + x)];
-            unsigned char* at = file.data() + 54 + stride * (height - 1 - y) + 3 * x;
-            at[0] = GetBValue(colour);
-            at[1] = GetGValue(colour);
-            at[2] = GetRValue(colour);
-        }
+    std::vector<std::uint32_t> rgb;
+    for (const COLORREF pixel : pixels) {
+        rgb.push_back(std::uint32_t{GetRValue(pixel)} << 16 | std::uint32_t{GetGValue(pixel)} << 8 |
+                      GetBValue(pixel));
     }
-    return file;
+    return testsupport::bitmapFile(width, height, rgb);
 }
 
 Picture bitmap(const std::vector<unsigned char>& bytes, bool transparent, bool stretch = false) {

@@ -8,6 +8,7 @@
 // of every picture's size, scale and type size). With --resources the embedding is for a Windows
 // executable: bank_content.cpp reads the pictures from its resources, which bank.rc declares.
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -17,7 +18,6 @@
 #include <string>
 #include <string_view>
 
-#include "tools/bank/bmp_writer.h"
 #include "tools/bank/figure_render.h"
 #include "tools/bank/generated_source.h"
 #include "tools/bank/jpeg_writer.h"
@@ -54,11 +54,19 @@ void writeText(const std::string& path, const std::string& text) {
     writeFile(path, {reinterpret_cast<const unsigned char*>(text.data()), text.size()});
 }
 
+// A 24-bit bottom-up Windows bitmap without a palette, marked 96 dots per inch.
 std::vector<unsigned char> bmpOf(const QImage& page) {
-    const QImage rgb = page.convertToFormat(QImage::Format_RGB888);
-    return encodeBmp(rgb.width(), rgb.height(),
-                     {rgb.constBits(), static_cast<std::size_t>(rgb.sizeInBytes())},
-                     static_cast<std::size_t>(rgb.bytesPerLine()));
+    constexpr int DotsPerMetreAt96Dpi = 3780;
+    QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+    rgb.setDotsPerMeterX(DotsPerMetreAt96Dpi);
+    rgb.setDotsPerMeterY(DotsPerMetreAt96Dpi);
+    QByteArray file;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::WriteOnly);
+    if (!rgb.save(&buffer, "BMP")) {
+        throw std::runtime_error("cannot encode a bitmap");
+    }
+    return {file.begin(), file.end()};
 }
 
 std::string sizeText(platform::PictureSize size) {

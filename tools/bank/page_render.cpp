@@ -96,10 +96,6 @@ class Typesetter {
         return lines;
     }
 
-    static double lineWidth(const Line& line) {
-        return line.empty() ? 0 : line.back().x + line.back().chunk->width;
-    }
-
     void draw(QPainter& painter, const Line& line, double left, double baseline) const {
         for (const PlacedChunk& placed : line) {
             double x = left + placed.x;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "data/question_table.h"
+#include "tools/bank/markup.h"
 
 namespace bank::source {
 namespace {
@@ -72,10 +73,25 @@ class Reader {
         return questions_.back();
     }
 
+    // Powers and indices are read again when the pictures are drawn; a brace left open is found
+    // here, where the question and the line are known.
+    void checkMarkup(std::string_view line) const {
+        try {
+            parseMarkup(line);
+        } catch (const std::invalid_argument& error) {
+            const std::string question =
+                questions_.empty() ? ""
+                                   : "Вопрос " + std::to_string(questions_.back().number) + ", ";
+            throw SourceError(question + "строка " + std::to_string(lineNumber_) + ": " +
+                              error.what());
+        }
+    }
+
     void readLine(std::string_view line) {
         if (line.starts_with("#")) {
             return;
         }
+        checkMarkup(line);
         if (auto number = after(line, "Вопрос")) {
             const auto value = parseInt(trim(*number));
             if (!value) {
