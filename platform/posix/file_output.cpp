@@ -1,7 +1,5 @@
 #include "platform/file_output.h"
 
-#include "platform/posix/file_system.h"
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,7 +8,10 @@
 #include <cstdio>
 #include <optional>
 
+#include "platform/file_name.h"
 #include "platform/io_error.h"
+#include "platform/posix/file_system.h"
+#include "platform/posix/termination.h"
 
 namespace platform {
 
@@ -37,8 +38,25 @@ int FileSystem::checkWritable(const std::string& path) {
     return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS);
 }
 
+int FileSystem::createUnnamed(const std::string& folder, mode_t mode) {
+    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+}
+
+int FileSystem::linkUnnamed(int fd, const std::string& path) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
+}
+
 int FileSystem::createNew(const std::string& path, mode_t mode) {
     return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+}
+
+int FileSystem::truncateExisting(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+}
+
+int FileSystem::openFolder(const std::string& path) {
+    return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 ssize_t FileSystem::write(int fd, const void* data, size_t size) {
@@ -128,50 +146,19 @@ std::string temporaryName(int attempt) {
     return name;
 }
 
-// A new file beside the target; removed again unless it was renamed into place.
-class TemporaryFile {
-  public:
-    TemporaryFile(FileSystem& fs, const std::string& folder, mode_t mode) : fs_(fs) {
-        for (int attempt = 0; fd_ < 0; ++attempt) {
-            path_ = folder + temporaryName(attempt);
-            fd_ = fs_.createNew(path_, mode);
-            if (fd_ < 0 && (errno != EEXIST || attempt == MaxNameTries)) {
-                throwErrno();
-            }
+// Tries names beside the target until `make` takes one that is not there yet.
+template <class Make>
+std::string takeTemporaryName(const std::string& folder, Make make) {
+    for (int attempt = 0;; ++attempt) {
+        std::string path = folder + temporaryName(attempt);
+        if (make(path) >= 0) {
+            return path;
+        }
+        if (errno != EEXIST || attempt == MaxNameTries) {
+            throwErrno();
         }
     }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    ~TemporaryFile() {
-        if (fd_ >= 0) {
-            fs_.close(fd_);
-        }
-        if (!renamed_) {
-            fs_.unlink(path_);
-        }
-    }
-
-    int fd() const { return fd_; }
-
-    void close() {
-        const int result = fs_.close(fd_);
-        // Closed even when it reports an error: never close it twice.
-        fd_ = -1;
-        check(result);
-    }
-
-    void renameTo(const std::string& target) {
-        check(fs_.rename(path_, target));
-        renamed_ = true;
-    }
-
-  private:
-    FileSystem& fs_;
-    std::string path_;
-    int fd_ = -1;
-    bool renamed_ = false;
-};
+}
 
 void writeAll(FileSystem& fs, int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -190,22 +177,140 @@ void writeAll(FileSystem& fs, int fd, std::string_view bytes) {
     }
 }
 
+// A new file beside the target that takes the target's place only once it holds every byte on
+// the disk. Removed on any failure: unnamed, it vanishes with its descriptor; a name it was given
+// is taken away again.
+class NewFile {
+  public:
+    NewFile(FileSystem& fs, const std::string& folder, mode_t mode) : fs_(fs) {
+        fd_ = fs_.createUnnamed(folder.empty() ? "." : folder, mode);
+        if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
+            // The file system makes no unnamed files: the new file has a hidden name from the
+            // start, and termination waits until it is in place.
+            held_.emplace();
+            path_ = takeTemporaryName(
+                folder, [&](const std::string& path) { return fd_ = fs_.createNew(path, mode); });
+        }
+        check(fd_);
+    }
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    ~NewFile() {
+        if (fd_ >= 0) {
+            fs_.close(fd_);
+        }
+        if (!path_.empty() && !placed_) {
+            fs_.unlink(path_);
+        }
+    }
+
+    int fd() const { return fd_; }
+
+    /// Gives the file a temporary name if it has none yet and closes it: it is then ready to
+    /// take the target's place. Termination waits from here until the file is in place.
+    void close(const std::string& folder) {
+        held_.emplace();
+        if (path_.empty()) {
+            path_ = takeTemporaryName(
+                folder, [&](const std::string& path) { return fs_.linkUnnamed(fd_, path); });
+        }
+        const int result = fs_.close(fd_);
+        // Closed even when it reports an error: never close it twice.
+        fd_ = -1;
+        check(result);
+    }
+
+    void renameTo(const std::string& target) {
+        check(fs_.rename(path_, target));
+        placed_ = true;
+    }
+
+  private:
+    FileSystem& fs_;
+    std::optional<TerminationHeld> held_;
+    std::string path_;
+    int fd_ = -1;
+    bool placed_ = false;
+};
+
+// The new bytes over the existing file itself, where the folder takes no new file but the file
+// may be written: as an editor saves it. Termination waits until the file is whole again.
+void writeInPlace(FileSystem& fs, const std::string& target, std::string_view bytes) {
+    const TerminationHeld held;
+    const int fd = fs.truncateExisting(target);
+    check(fd);
+    try {
+        writeAll(fs, fd, bytes);
+        check(fs.fsync(fd));
+    } catch (...) {
+        fs.close(fd);
+        throw;
+    }
+    check(fs.close(fd));
+}
+
+// The folder's entry for the new name reaches the disk too, so that the replaced file cannot
+// come back after a power cut.
+void syncFolder(FileSystem& fs, const std::string& folder) {
+    const int fd = fs.openFolder(folder.empty() ? "." : folder);
+    check(fd);
+    const int synced = fs.fsync(fd);
+    fs.close(fd);
+    check(synced);
+}
+
+// Runs a step of putting the new file in the target's place; false when permissions refuse it
+// (the folder takes no new file, or no renaming over the target) and the target may be written
+// in place instead.
+template <class Step>
+bool permitted(const Target& target, Step step) {
+    try {
+        step();
+        return true;
+    } catch (const IoError& error) {
+        if (target.permissions && error.number() == error_number::AccessDenied) {
+            return false;
+        }
+        throw;
+    }
+}
+
+// Writes the bytes into a new file that replaces the target; false when permissions refuse it
+// before the target was touched.
+bool replaceThroughNewFile(FileSystem& fs, const Target& target, std::string_view bytes) {
+    const std::string folder = folderOf(target.path);
+    // Until the new file has a name, ending the program leaves nothing behind.
+    std::optional<EndAtOnceWhileWriting> atOnce(std::in_place);
+    // Only the owner may read the new content until it has the replaced file's bits.
+    std::optional<NewFile> file;
+    if (!permitted(target, [&] { file.emplace(fs, folder, target.permissions ? 0600 : 0666); })) {
+        return false;
+    }
+    if (target.permissions) {
+        check(fs.fchmod(file->fd(), *target.permissions));
+    }
+    writeAll(fs, file->fd(), bytes);
+    check(fs.fsync(file->fd()));
+    file->close(folder);
+    atOnce.reset();
+    if (!permitted(target, [&] { file->renameTo(target.path); })) {
+        return false;
+    }
+    syncFolder(fs, folder);
+    return true;
+}
+
 }  // namespace
 
 void replaceFile(const std::string& path, std::string_view bytes, FileSystem& fileSystem) {
-    if (path.empty() || path.find('\0') != std::string::npos) {
+    if (!isValidFileName(path)) {
         throw IoError(error_number::InvalidFileName);
     }
     const Target target = resolveTarget(path, fileSystem);
-    // Only the owner may read the new content until it has the replaced file's bits.
-    TemporaryFile temporary(fileSystem, folderOf(target.path), target.permissions ? 0600 : 0666);
-    if (target.permissions) {
-        check(fileSystem.fchmod(temporary.fd(), *target.permissions));
+    if (!replaceThroughNewFile(fileSystem, target, bytes)) {
+        writeInPlace(fileSystem, target.path, bytes);
     }
-    writeAll(fileSystem, temporary.fd(), bytes);
-    check(fileSystem.fsync(temporary.fd()));
-    temporary.close();
-    temporary.renameTo(target.path);
 }
 
 void replaceFile(const std::string& path, std::string_view bytes) {

@@ -11,12 +11,15 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QValidator>
 #include <algorithm>
 
 #include "platform/offered_file.h"
 #include "platform/placement.h"
+#include "platform/qt/qt_toolkit.h"
 
 namespace platform::qt {
 namespace {
@@ -83,6 +86,26 @@ class FirstLineOnly : public QValidator {
     }
 };
 
+// Runs a dialog modally; once the system has asked the program to end, it is not shown at all.
+int runModal(QDialog& dialog) {
+    return programEnding() ? QDialog::Rejected : dialog.exec();
+}
+
+// While it lives, Qt's own settings (the file dialog writes its history when it closes) go to a
+// new folder, removed afterwards: the program keeps nothing between runs, and leaves nothing when
+// it is ended at any other moment.
+class PrivateSettings {
+  public:
+    PrivateSettings() {
+        for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, folder_.path());
+        }
+    }
+
+  private:
+    QTemporaryDir folder_;
+};
+
 QMessageBox::Icon qtIcon(MessageIcon icon) {
     switch (icon) {
         case MessageIcon::Warning:
@@ -135,7 +158,7 @@ bool QtPrompts::showMessage(const Message& message) {
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
     }
-    box.exec();
+    runModal(box);
     return message.yesNo && box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
@@ -160,13 +183,14 @@ std::string QtPrompts::inputText(const std::string& caption, const std::string& 
     field->setValidator(new FirstLineOnly(field));
     // Set after the limits, so that the default obeys them too; Qt selects it when shown.
     box.setTextValue(toQt(defaultText));
-    if (box.exec() != QDialog::Accepted) {
+    if (runModal(box) != QDialog::Accepted) {
         return defaultText;
     }
     return box.textValue().toStdString();
 }
 
 std::optional<std::string> QtPrompts::chooseSaveFile(SaveDialog& dialog) {
+    const PrivateSettings settings;
     ScreenPlaced<QFileDialog, 3> box;
     // Qt's own dialog: the same everywhere, and a widget that tests can answer.
     box.setOption(QFileDialog::DontUseNativeDialog);
@@ -185,7 +209,7 @@ std::optional<std::string> QtPrompts::chooseSaveFile(SaveDialog& dialog) {
     const QFileInfo offered = offeredFile(dialog.fileName);
     box.setDirectory(offered.absolutePath());
     box.selectFile(offered.fileName());
-    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
+    if (runModal(box) != QDialog::Accepted || box.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     dialog.fileName = box.selectedFiles().constFirst().toStdString();

@@ -2,19 +2,28 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QSettings>
+#include <QSocketNotifier>
 #include <QStyleFactory>
-#include <QTemporaryDir>
 #include <QTranslator>
 
+#include "platform/posix/termination.h"
 #include "platform/qt/qt_form.h"
 
 namespace platform::qt {
 
+namespace {
+
+bool ending = false;
+
+}  // namespace
+
+bool programEnding() {
+    return ending;
+}
+
 QtToolkit::QtToolkit(int& argc, char** argv)
     : application_(std::make_unique<QApplication>(argc, argv)),
-      translator_(std::make_unique<QTranslator>()),
-      settingsFolder_(std::make_unique<QTemporaryDir>()) {
+      translator_(std::make_unique<QTranslator>()) {
     // The program ends when its main window closes, not when no window is visible.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
@@ -23,11 +32,22 @@ QtToolkit::QtToolkit(int& argc, char** argv)
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator_.get());
     }
-    // The program keeps nothing between runs: Qt's own settings (the file dialog's history) go to a
-    // folder that is removed at the end.
-    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-        QSettings::setPath(format, QSettings::UserScope, settingsFolder_->path());
+    watchTerminationSignals();
+}
+
+void QtToolkit::watchTerminationSignals() {
+    const int requests = watchTerminationRequests();
+    if (requests < 0) {
+        return;
     }
+    auto* notifier = new QSocketNotifier(requests, QSocketNotifier::Read, application_.get());
+    QObject::connect(notifier, &QSocketNotifier::activated, application_.get(), [this, requests] {
+        if (takeTerminationRequests(requests)) {
+            // As "Выход": every event loop, a dialog's too, is left, and no dialog opens again.
+            ending = true;
+            endProgram();
+        }
+    });
 }
 
 QtToolkit::~QtToolkit() = default;

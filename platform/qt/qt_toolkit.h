@@ -5,7 +5,6 @@
 #include "platform/toolkit_base.h"
 
 class QApplication;
-class QTemporaryDir;
 class QTranslator;
 
 namespace platform::qt {
@@ -23,9 +22,14 @@ class QtToolkit : public ToolkitBase {
     void leaveEventLoop() override;
 
   private:
+    /// SIGTERM, SIGINT and SIGHUP end the program as its "Выход" does.
+    void watchTerminationSignals();
+
     std::unique_ptr<QApplication> application_;
     std::unique_ptr<QTranslator> translator_;
-    std::unique_ptr<QTemporaryDir> settingsFolder_;
 };
+
+/// Whether the system has asked the program to end: dialogs then no longer open.
+bool programEnding();
 
 }  // namespace platform::qt

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cwchar>
 #include <iterator>
+#include <optional>
 #include <utility>
 
+#include "platform/file_name.h"
 #include "platform/io_error.h"
 #include "platform/windows/wide.h"
 
@@ -70,16 +72,22 @@ std::wstring finalPath(HANDLE file) {
     }
 }
 
-// The file the name leads to, links followed. An existing one must be a file on a disk that the
-// program could open for writing as it is; the replacement then takes its place.
-std::wstring resolveTarget(const std::wstring& path) {
+// The file the name leads to, links followed, and whether it exists. An existing one must be a
+// file on a disk that the program could open for writing as it is; the replacement then takes its
+// place.
+struct Target {
+    std::wstring path;
+    bool exists = false;
+};
+
+Target resolveTarget(const std::wstring& path) {
     const Handle existing(CreateFileW(path.c_str(), GENERIC_WRITE, ShareAll, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!existing.valid()) {
         const DWORD error = GetLastError();
         // A new file; a missing folder shows when the file is created there.
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
-            return path;
+            return {path};
         }
         throw IoError(static_cast<int>(error));
     }
@@ -91,7 +99,7 @@ std::wstring resolveTarget(const std::wstring& path) {
         // by root) may be let through, so the attribute is checked as well.
         throw IoError(error_number::AccessDenied);
     }
-    return finalPath(existing.get());
+    return {finalPath(existing.get()), true};
 }
 
 std::wstring temporaryName(int attempt) {
@@ -102,12 +110,13 @@ std::wstring temporaryName(int attempt) {
     return name;
 }
 
-// A new file with a unique name in `folder`, open for writing; its name goes to `path`.
+// A new hidden file with a unique name in `folder`, open for writing; its name goes to `path`.
+// Hidden, so that a program killed while writing leaves nothing in the student's view.
 HANDLE createTemporary(const std::wstring& folder, std::wstring& path) {
     for (int attempt = 0;; ++attempt) {
         path = folder + temporaryName(attempt);
         const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+                                        FILE_ATTRIBUTE_HIDDEN, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             return file;
         }
@@ -134,7 +143,10 @@ class TemporaryFile {
     HANDLE handle() const { return file_.get(); }
     void close() { check(file_.close()); }
 
+    /// The file takes the target's place, no longer hidden: the replaced file's attributes go
+    /// with it.
     void moveTo(const std::wstring& target) {
+        check(SetFileAttributesW(path_.c_str(), FILE_ATTRIBUTE_NORMAL));
         check(MoveFileExW(path_.c_str(), target.c_str(),
                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
         moved_ = true;
@@ -159,18 +171,49 @@ void writeAll(HANDLE file, std::string_view bytes) {
     }
 }
 
+// The new bytes over the existing file itself, where the folder takes no new file but the file
+// may be written: as an editor saves it.
+void writeInPlace(const std::wstring& target, std::string_view bytes) {
+    Handle file(CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                            TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) {
+        throwLastError();
+    }
+    writeAll(file.get(), bytes);
+    check(FlushFileBuffers(file.get()));
+    check(file.close());
+}
+
+// Writes the bytes into a new file that replaces the target; false when the folder takes no new
+// file and the existing target may be written in place instead. (A target that another program
+// keeps from being replaced is an error, not written under that program.)
+bool replaceThroughNewFile(const Target& target, std::string_view bytes) {
+    std::optional<TemporaryFile> temporary;
+    try {
+        temporary.emplace(folderOf(target.path));
+    } catch (const IoError& error) {
+        if (target.exists && error.number() == error_number::AccessDenied) {
+            return false;
+        }
+        throw;
+    }
+    writeAll(temporary->handle(), bytes);
+    check(FlushFileBuffers(temporary->handle()));
+    temporary->close();
+    temporary->moveTo(target.path);
+    return true;
+}
+
 }  // namespace
 
 void replaceFile(const std::string& path, std::string_view bytes) {
-    if (path.empty() || path.find('\0') != std::string::npos) {
+    if (!isValidFileName(path)) {
         throw IoError(error_number::InvalidFileName);
     }
-    const std::wstring target = resolveTarget(widen(path));
-    TemporaryFile temporary(folderOf(target));
-    writeAll(temporary.handle(), bytes);
-    check(FlushFileBuffers(temporary.handle()));
-    temporary.close();
-    temporary.moveTo(target);
+    const Target target = resolveTarget(widen(path));
+    if (!replaceThroughNewFile(target, bytes)) {
+        writeInPlace(target.path, bytes);
+    }
 }
 
 }  // namespace platform

@@ -115,12 +115,13 @@ click() {
     xdotool mousemove --window "$3" $((x + w / 2)) $((y + h / 2)) click 1
 }
 
-# The id of an open popup menu: known by its window type, or, where a program draws its own
-# windows' frames (Wine), as the one window without a caption.
+# The id of an open popup menu: a window that no window manager places (Qt gives a menu opened
+# again the type of a normal window), or, where a program draws its own windows' frames (Wine),
+# the one window without a caption.
 find_menu() {
     local id
     for id in $(visible_windows); do
-        if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q POPUP_MENU ||
+        if xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' ||
             [ -z "$(xdotool getwindowname "$id" 2>/dev/null)" ]; then
             echo "$id"
             return 0

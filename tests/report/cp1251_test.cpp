@@ -104,7 +104,9 @@ std::string fromCp1251(unsigned char byte) {
 
 TEST(Cp1251, EveryByteOfTheCodePageComesBackFromItsCharacter) {
 #ifndef _WIN32
-    ASSERT_NE(iconv_open("UTF-8", "CP1251"), reinterpret_cast<iconv_t>(-1));
+    const iconv_t converter = iconv_open("UTF-8", "CP1251");
+    ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1)) << "the system has no Windows-1251";
+    iconv_close(converter);
 #endif
     int defined = 0;
     for (int byte = 0; byte <= 0xFF; ++byte) {

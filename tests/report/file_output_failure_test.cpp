@@ -132,86 +132,100 @@ TEST_P(RealFailures, AreReportedAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Provoked, RealFailures,
-    testing::Values(RealFailure{"EmptyName", Restriction::None,
-                                [](ScratchFolder&) { return std::string(); }, 3,
-                                "Invalid filename"},
-                    RealFailure{"MissingFolder", Restriction::None,
-                                [](ScratchFolder& f) { return f / "absent/report.doc"; }, 3,
-                                "Invalid filename"},
-                    RealFailure{"PathThroughAFile", Restriction::None,
-                                [](ScratchFolder& f) { return existingReport(f) + "/report.doc"; },
-                                3, "Invalid filename"},
-                    RealFailure{"DanglingLinkIntoMissingFolder", Restriction::None,
-                                [](ScratchFolder& f) {
-                                    fs::create_symlink("absent/target.doc", f / "report.doc");
-                                    return f / "report.doc";
-                                },
-                                3, "Invalid filename"},
-                    RealFailure{"NameIsAFolder", Restriction::None,
-                                [](ScratchFolder& f) {
-                                    fs::create_directory(f / "report.doc");
-                                    return f / "report.doc";
-                                },
-                                5, "File access denied"},
-                    RealFailure{"NameIsALinkToAFolder", Restriction::None,
-                                [](ScratchFolder& f) {
-                                    fs::create_directory(f / "sub");
-                                    fs::create_symlink("sub", f / "report.doc");
-                                    return f / "report.doc";
-                                },
-                                5, "File access denied"},
-                    RealFailure{"NameIsAPipe", Restriction::None,
-                                [](ScratchFolder& f) {
-                                    ::mkfifo((f / "report.doc").c_str(), 0644);
-                                    return f / "report.doc";
-                                },
-                                5, "File access denied"},
-                    RealFailure{"NameIsADevice", Restriction::None,
-                                [](ScratchFolder&) { return std::string("/dev/null"); }, 5,
-                                "File access denied"},
-                    RealFailure{"NameTooLong", Restriction::None,
-                                [](ScratchFolder& f) { return f / std::string(300, 'a'); }, 206,
-                                "I/O error 206"},
-                    RealFailure{"LinksInALoop", Restriction::None,
-                                [](ScratchFolder& f) {
-                                    fs::create_symlink("b.doc", f / "a.doc");
-                                    fs::create_symlink("a.doc", f / "b.doc");
-                                    return f / "a.doc";
-                                },
-                                29, "I/O error 29"},
-                    RealFailure{"TooManyOpenFiles", Restriction::OpenFileLimit, existingReport, 4,
-                                "Too many open files"},
-                    RealFailure{"ReadOnlyFile", Restriction::PermissionBits,
-                                [](ScratchFolder& f) {
-                                    const std::string path = existingReport(f);
-                                    ::chmod(path.c_str(), 0444);
-                                    return path;
-                                },
-                                5, "File access denied"},
-                    RealFailure{"ExistingFileInReadOnlyFolder", Restriction::PermissionBits,
-                                [](ScratchFolder& f) { return reportInReadOnlyFolder(f, true); }, 5,
-                                "File access denied"},
-                    RealFailure{"NewFileInReadOnlyFolder", Restriction::PermissionBits,
-                                [](ScratchFolder& f) { return reportInReadOnlyFolder(f, false); },
-                                5, "File access denied"},
-                    RealFailure{"DiskFull", Restriction::Mounts,
-                                [](ScratchFolder& f) {
-                                    const std::string disk = f.mountTmpfs("disk", "size=8k");
-                                    writeBytes(disk + "/report.doc", OldReport);
-                                    fillUp(disk + "/filler");
-                                    return disk + "/report.doc";
-                                },
-                                112, "I/O error 112"},
-                    RealFailure{"ExistingFileOnReadOnlyFileSystem", Restriction::Mounts,
-                                [](ScratchFolder& f) { return reportOnReadOnlyDisk(f, true); }, 5,
-                                "File access denied"},
-                    RealFailure{"NewFileOnReadOnlyFileSystem", Restriction::Mounts,
-                                [](ScratchFolder& f) { return reportOnReadOnlyDisk(f, false); }, 5,
-                                "File access denied"}),
+    testing::Values(
+        RealFailure{"EmptyName", Restriction::None, [](ScratchFolder&) { return std::string(); }, 3,
+                    "Invalid filename"},
+        RealFailure{"NameWithALineBreak", Restriction::None,
+                    [](ScratchFolder& f) { return f / "report\n.doc"; }, 3, "Invalid filename"},
+        RealFailure{"NameWithATab", Restriction::None,
+                    [](ScratchFolder& f) { return f / "report\t.doc"; }, 3, "Invalid filename"},
+        RealFailure{"MissingFolder", Restriction::None,
+                    [](ScratchFolder& f) { return f / "absent/report.doc"; }, 3,
+                    "Invalid filename"},
+        RealFailure{"PathThroughAFile", Restriction::None,
+                    [](ScratchFolder& f) { return existingReport(f) + "/report.doc"; }, 3,
+                    "Invalid filename"},
+        RealFailure{"DanglingLinkIntoMissingFolder", Restriction::None,
+                    [](ScratchFolder& f) {
+                        fs::create_symlink("absent/target.doc", f / "report.doc");
+                        return f / "report.doc";
+                    },
+                    3, "Invalid filename"},
+        RealFailure{"NameIsAFolder", Restriction::None,
+                    [](ScratchFolder& f) {
+                        fs::create_directory(f / "report.doc");
+                        return f / "report.doc";
+                    },
+                    5, "File access denied"},
+        RealFailure{"NameIsALinkToAFolder", Restriction::None,
+                    [](ScratchFolder& f) {
+                        fs::create_directory(f / "sub");
+                        fs::create_symlink("sub", f / "report.doc");
+                        return f / "report.doc";
+                    },
+                    5, "File access denied"},
+        RealFailure{"NameIsAPipe", Restriction::None,
+                    [](ScratchFolder& f) {
+                        ::mkfifo((f / "report.doc").c_str(), 0644);
+                        return f / "report.doc";
+                    },
+                    5, "File access denied"},
+        RealFailure{"NameIsADevice", Restriction::None,
+                    [](ScratchFolder&) { return std::string("/dev/null"); }, 5,
+                    "File access denied"},
+        RealFailure{"NameTooLong", Restriction::None,
+                    [](ScratchFolder& f) { return f / std::string(300, 'a'); }, 206,
+                    "I/O error 206"},
+        RealFailure{"LinksInALoop", Restriction::None,
+                    [](ScratchFolder& f) {
+                        fs::create_symlink("b.doc", f / "a.doc");
+                        fs::create_symlink("a.doc", f / "b.doc");
+                        return f / "a.doc";
+                    },
+                    29, "I/O error 29"},
+        RealFailure{"TooManyOpenFiles", Restriction::OpenFileLimit, existingReport, 4,
+                    "Too many open files"},
+        RealFailure{"ReadOnlyFile", Restriction::PermissionBits,
+                    [](ScratchFolder& f) {
+                        const std::string path = existingReport(f);
+                        ::chmod(path.c_str(), 0444);
+                        return path;
+                    },
+                    5, "File access denied"},
+        RealFailure{"NewFileInReadOnlyFolder", Restriction::PermissionBits,
+                    [](ScratchFolder& f) { return reportInReadOnlyFolder(f, false); }, 5,
+                    "File access denied"},
+        RealFailure{"DiskFull", Restriction::Mounts,
+                    [](ScratchFolder& f) {
+                        const std::string disk = f.mountTmpfs("disk", "size=8k");
+                        writeBytes(disk + "/report.doc", OldReport);
+                        fillUp(disk + "/filler");
+                        return disk + "/report.doc";
+                    },
+                    112, "I/O error 112"},
+        RealFailure{"ExistingFileOnReadOnlyFileSystem", Restriction::Mounts,
+                    [](ScratchFolder& f) { return reportOnReadOnlyDisk(f, true); }, 5,
+                    "File access denied"},
+        RealFailure{"NewFileOnReadOnlyFileSystem", Restriction::Mounts,
+                    [](ScratchFolder& f) { return reportOnReadOnlyDisk(f, false); }, 5,
+                    "File access denied"}),
     RowName());
 
 // The writer's calls, one of which fails with a chosen errno without doing its work.
-enum class Step { Lstat, Readlink, CheckWritable, CreateNew, Fchmod, Write, Fsync, Close, Rename };
+enum class Step {
+    Lstat,
+    Readlink,
+    CheckWritable,
+    CreateUnnamed,
+    LinkUnnamed,
+    CreateNew,
+    Fchmod,
+    Write,
+    Fsync,
+    Close,
+    Rename,
+    OpenFolder,
+};
 
 class FailingStep : public platform::FileSystem {
   public:
@@ -226,8 +240,17 @@ class FailingStep : public platform::FileSystem {
     int checkWritable(const std::string& path) override {
         return fails(Step::CheckWritable) ? -1 : FileSystem::checkWritable(path);
     }
+    int createUnnamed(const std::string& folder, mode_t mode) override {
+        return fails(Step::CreateUnnamed) ? -1 : FileSystem::createUnnamed(folder, mode);
+    }
+    int linkUnnamed(int fd, const std::string& path) override {
+        return fails(Step::LinkUnnamed) ? -1 : FileSystem::linkUnnamed(fd, path);
+    }
     int createNew(const std::string& path, mode_t mode) override {
         return fails(Step::CreateNew) ? -1 : FileSystem::createNew(path, mode);
+    }
+    int openFolder(const std::string& path) override {
+        return fails(Step::OpenFolder) ? -1 : FileSystem::openFolder(path);
     }
     int fchmod(int fd, mode_t mode) override {
         return fails(Step::Fchmod) ? -1 : FileSystem::fchmod(fd, mode);
@@ -299,9 +322,12 @@ INSTANTIATE_TEST_SUITE_P(
         StepFailure{"ReadlinkDeviceError", Step::Readlink, EIO, 29, "I/O error 29"},
         StepFailure{"TargetIsARunningProgram", Step::CheckWritable, ETXTBSY, 32, "I/O error 32"},
         StepFailure{"TargetImmutable", Step::CheckWritable, EPERM, 5, "File access denied"},
-        StepFailure{"CreateAtSystemFileLimit", Step::CreateNew, ENFILE, 4, "Too many open files"},
-        StepFailure{"CreateOverQuota", Step::CreateNew, EDQUOT, 112, "I/O error 112"},
-        StepFailure{"CreateEveryNameTaken", Step::CreateNew, EEXIST, 29, "I/O error 29"},
+        StepFailure{"CreateAtSystemFileLimit", Step::CreateUnnamed, ENFILE, 4,
+                    "Too many open files"},
+        StepFailure{"CreateOverQuota", Step::CreateUnnamed, EDQUOT, 112, "I/O error 112"},
+        StepFailure{"CreateOnADeviceError", Step::CreateUnnamed, EIO, 29, "I/O error 29"},
+        StepFailure{"LinkEveryNameTaken", Step::LinkUnnamed, EEXIST, 29, "I/O error 29"},
+        StepFailure{"LinkOverQuota", Step::LinkUnnamed, EDQUOT, 112, "I/O error 112"},
         StepFailure{"PermissionsNotPermitted", Step::Fchmod, EPERM, 5, "File access denied"},
         StepFailure{"WriteDiskFull", Step::Write, ENOSPC, 112, "I/O error 112"},
         StepFailure{"WriteOverQuota", Step::Write, EDQUOT, 112, "I/O error 112"},
@@ -312,8 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepFailure{"CloseDeviceError", Step::Close, EIO, 29, "I/O error 29"},
         StepFailure{"CloseOverQuota", Step::Close, EDQUOT, 112, "I/O error 112"},
         StepFailure{"RenameBusy", Step::Rename, EBUSY, 32, "I/O error 32"},
-        StepFailure{"RenameAcrossDevices", Step::Rename, EXDEV, 29, "I/O error 29"},
-        StepFailure{"RenameDenied", Step::Rename, EACCES, 5, "File access denied"}),
+        StepFailure{"RenameAcrossDevices", Step::Rename, EXDEV, 29, "I/O error 29"}),
     RowName());
 
 // Signals and short writes are not failures: the writer goes on until every byte is written.
@@ -337,6 +362,73 @@ TEST(ReplaceFile, CompletesAfterInterruptedAndShortWrites) {
     InterruptedShortWrites fileSystem;
     platform::replaceFile(folder / "report.doc", NewReport, fileSystem);
     EXPECT_EQ(readBytes(folder / "report.doc"), NewReport);
+}
+
+}  // namespace
+
+namespace {
+
+// As a student's account, which no capability lets past the permission bits.
+class OtherUsersFolder : public testing::Test {
+  protected:
+    void SetUp() override {
+        if (::geteuid() != 0) {
+            GTEST_SKIP() << "acting as another user needs root";
+        }
+        // The scratch folder is private to root; the student must reach what is inside.
+        ::chmod(folder.path().c_str(), 0755);
+    }
+
+    // Writes the new report as the student; 0 on success, the error number otherwise.
+    int writeAsStudent(const std::string& path) {
+        return runAsUnprivilegedUser([&] {
+            const auto error = failureOf(path);
+            return error ? error->number() : 0;
+        });
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(OtherUsersFolder, TheStudentsReportInAReadOnlyFolderIsWrittenInPlace) {
+    const std::string locked = folder / "locked";
+    fs::create_directory(locked);
+    writeBytes(locked + "/report.doc", OldReport);
+    ::chown(locked.c_str(), UnprivilegedUser, UnprivilegedUser);
+    ::chown((locked + "/report.doc").c_str(), UnprivilegedUser, UnprivilegedUser);
+    ::chmod(locked.c_str(), 0555);
+
+    EXPECT_EQ(writeAsStudent(locked + "/report.doc"), 0);
+    EXPECT_EQ(readBytes(locked + "/report.doc"), NewReport);
+    EXPECT_EQ(fs::directory_iterator(locked)->path().filename(), "report.doc");
+    EXPECT_EQ(std::distance(fs::directory_iterator(locked), {}), 1);
+}
+
+TEST_F(OtherUsersFolder, AnotherUsersWritableReportInAStickyFolderIsWrittenInPlace) {
+    const std::string shared = folder / "shared";
+    fs::create_directory(shared);
+    ::chmod(shared.c_str(), 01777);
+    writeBytes(shared + "/report.doc", OldReport);
+    ::chmod((shared + "/report.doc").c_str(), 0666);
+
+    EXPECT_EQ(writeAsStudent(shared + "/report.doc"), 0);
+    EXPECT_EQ(readBytes(shared + "/report.doc"), NewReport);
+    struct stat info {};
+    ::stat((shared + "/report.doc").c_str(), &info);
+    EXPECT_EQ(info.st_uid, 0u) << "still the other user's file";
+    EXPECT_EQ(std::distance(fs::directory_iterator(shared), {}), 1) << "no file left beside it";
+}
+
+TEST_F(OtherUsersFolder, AnotherUsersReadOnlyReportStaysAsItWas) {
+    const std::string shared = folder / "shared";
+    fs::create_directory(shared);
+    ::chmod(shared.c_str(), 01777);
+    writeBytes(shared + "/report.doc", OldReport);
+    ::chmod((shared + "/report.doc").c_str(), 0644);
+
+    EXPECT_EQ(writeAsStudent(shared + "/report.doc"), 5);
+    EXPECT_EQ(readBytes(shared + "/report.doc"), OldReport);
+    EXPECT_EQ(std::distance(fs::directory_iterator(shared), {}), 1);
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/io_error.h"
+#include "platform/posix/file_system.h"
 #include "scratch_folder.h"
 #include "tests/support/row_name.h"
 
@@ -109,6 +112,126 @@ TEST(SymbolicLink, ChainIsFollowedToTheEnd) {
     EXPECT_EQ(readBytes(folder / "sub/target.doc"), NewBytes);
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "sub/middle.doc"));
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "report.doc"));
+}
+
+}  // namespace
+
+namespace {
+
+// Records the writer's calls by name, and refuses one of them with errno.
+class RecordedCalls : public platform::FileSystem {
+  public:
+    explicit RecordedCalls(std::string refused = {}, int error = 0)
+        : refused_(std::move(refused)), error_(error) {}
+
+    int createUnnamed(const std::string& folder, mode_t mode) override {
+        return call("createUnnamed") ? FileSystem::createUnnamed(folder, mode) : -1;
+    }
+    int createNew(const std::string& path, mode_t mode) override {
+        return call("createNew") ? FileSystem::createNew(path, mode) : -1;
+    }
+    int rename(const std::string& from, const std::string& to) override {
+        return call("rename") ? FileSystem::rename(from, to) : -1;
+    }
+    int truncateExisting(const std::string& path) override {
+        return call("truncateExisting") ? FileSystem::truncateExisting(path) : -1;
+    }
+    int openFolder(const std::string& path) override {
+        const int fd = call("openFolder") ? FileSystem::openFolder(path) : -1;
+        folder_ = fd;
+        return fd;
+    }
+    int fsync(int fd) override {
+        calls.push_back(fd == folder_ ? "fsync folder" : "fsync file");
+        return FileSystem::fsync(fd);
+    }
+
+    std::vector<std::string> calls;
+
+  private:
+    bool call(const std::string& name) {
+        calls.push_back(name);
+        if (name == refused_) {
+            errno = error_;
+            return false;
+        }
+        return true;
+    }
+
+    std::string refused_;
+    int error_;
+    int folder_ = -1;
+};
+
+ino_t inodeOf(const std::string& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_ino;
+}
+
+TEST(ReplaceFile, PutsTheNewFileInPlaceThenSyncsTheFolder) {
+    ScratchFolder folder;
+    writeBytes(folder / "report.doc", OldBytes);
+    RecordedCalls calls;
+    platform::replaceFile(folder / "report.doc", NewBytes, calls);
+
+    EXPECT_EQ(calls.calls,
+              (Names{"createUnnamed", "fsync file", "rename", "openFolder", "fsync folder"}));
+    EXPECT_EQ(readBytes(folder / "report.doc"), NewBytes);
+    EXPECT_EQ(folder.entries(), Names{"report.doc"});
+}
+
+TEST(ReplaceFile, WithoutUnnamedFilesWritesThroughAHiddenName) {
+    ScratchFolder folder;
+    writeBytes(folder / "report.doc", OldBytes);
+    RecordedCalls calls("createUnnamed", EOPNOTSUPP);
+    platform::replaceFile(folder / "report.doc", NewBytes, calls);
+
+    EXPECT_EQ(calls.calls, (Names{"createUnnamed", "createNew", "fsync file", "rename",
+                                  "openFolder", "fsync folder"}));
+    EXPECT_EQ(readBytes(folder / "report.doc"), NewBytes);
+    EXPECT_EQ(folder.entries(), Names{"report.doc"});
+}
+
+struct RefusalCase {
+    const char* name;
+    const char* refused;
+    int error;
+};
+
+class RefusedNewFile : public testing::TestWithParam<RefusalCase> {};
+
+// A folder that takes no new file, or no renaming over the report, still lets an existing,
+// writable report be written over in place.
+TEST_P(RefusedNewFile, WritesAnExistingReportInPlace) {
+    ScratchFolder folder;
+    writeBytes(folder / "report.doc", OldBytes);
+    const ino_t before = inodeOf(folder / "report.doc");
+    RecordedCalls calls(GetParam().refused, GetParam().error);
+    platform::replaceFile(folder / "report.doc", NewBytes, calls);
+
+    EXPECT_EQ(calls.calls.back(), "fsync file");
+    EXPECT_EQ(readBytes(folder / "report.doc"), NewBytes);
+    EXPECT_EQ(inodeOf(folder / "report.doc"), before) << "the same file, written over";
+    EXPECT_EQ(folder.entries(), Names{"report.doc"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Permissions, RefusedNewFile,
+                         testing::Values(RefusalCase{"NoNewFileInTheFolder", "createUnnamed",
+                                                     EACCES},
+                                         RefusalCase{"NoRenamingOverTheReport", "rename", EPERM}),
+                         RowName());
+
+TEST(ReplaceFile, ANewReportInAFolderThatRefusesNewFilesIsAnError) {
+    ScratchFolder folder;
+    RecordedCalls calls("createUnnamed", EACCES);
+    try {
+        platform::replaceFile(folder / "report.doc", NewBytes, calls);
+        FAIL() << "written";
+    } catch (const platform::IoError& error) {
+        EXPECT_EQ(error.number(), 5);
+    }
+    EXPECT_EQ(folder.entries(), Names{});
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "restrictions.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -86,4 +88,21 @@ OpenFileLimitReached::OpenFileLimitReached() {
 
 OpenFileLimitReached::~OpenFileLimitReached() {
     ::setrlimit(RLIMIT_NOFILE, &saved_);
+}
+
+int runAsUnprivilegedUser(const std::function<int()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool dropped =
+            ::setgroups(0, nullptr) == 0 &&
+            ::setresgid(UnprivilegedUser, UnprivilegedUser, UnprivilegedUser) == 0 &&
+            ::setresuid(UnprivilegedUser, UnprivilegedUser, UnprivilegedUser) == 0;
+        ::_exit(dropped ? work() : 255);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) == 255) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
 }

@@ -4,6 +4,7 @@
 
 #include <linux/capability.h>
 
+#include <functional>
 #include <string>
 
 /// Puts this test process in a mount namespace of its own, so that whatever it mounts is seen
@@ -39,3 +40,10 @@ class OpenFileLimitReached {
   private:
     rlimit saved_{};
 };
+
+/// The user a test acts as when it must not be root: nobody.
+inline constexpr unsigned UnprivilegedUser = 65534;
+
+/// Runs `work` in a child process as UnprivilegedUser, with no supplementary groups; returns what
+/// it returns, or -1 when the child could not become that user. Needs root.
+int runAsUnprivilegedUser(const std::function<int()>& work);

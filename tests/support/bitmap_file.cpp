@@ -13,7 +13,8 @@ void put32(std::vector<unsigned char>& file, std::size_t at, std::uint32_t value
 
 }  // namespace
 
-std::vector<unsigned char> bitmapFile(int width, int height, const std::vector<std::uint32_t>& rgb) {
+std::vector<unsigned char> bitmapFile(int width, int height,
+                                      const std::vector<std::uint32_t>& rgb) {
     const std::size_t rowBytes = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
     std::vector<unsigned char> file(HeadersBytes + rowBytes * height, 0);
     file[0] = 'B';

@@ -173,6 +173,8 @@ TEST(FileReplacement, WritesOrFailsWithTheSystemsNumberLeavingNoTemporaryFile) {
         EXPECT_EQ(scratch.entries(), row.entries);
         if (row.error == 0) {
             EXPECT_EQ(scratch.read(name), Report);
+            EXPECT_EQ(GetFileAttributesW(scratch.path(name).c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u)
+                << "the report itself is never hidden";
         }
         if (!row.unchanged.empty()) {
             EXPECT_EQ(scratch.read(row.unchanged), OldContent);
@@ -188,6 +190,8 @@ TEST(FileReplacement, RefusesNamesThatAreNoFile) {
     } rows[] = {
         {"an empty name", "", 3},
         {"a name with a NUL in it", std::string("report\0.doc", 11), 3},
+        {"a name with a line break in it", "report\r\n.doc", 3},
+        {"a name with a tab in it", "report\t.doc", 3},
         {"the null device", "\\\\.\\NUL", 5},
     };
     for (const auto& row : rows) {
@@ -198,6 +202,78 @@ TEST(FileReplacement, RefusesNamesThatAreNoFile) {
         } catch (const platform::IoError& e) {
             EXPECT_EQ(e.number(), row.error);
         }
+    }
+}
+
+// Runs a program of the system beneath Wine and waits for it; false where that is not possible.
+bool runUnixProgram(const std::wstring& commandLine) {
+    std::wstring line = L"cmd /c start /wait /unix " + commandLine;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                        nullptr, &startup, &process)) {
+        return false;
+    }
+    WaitForSingleObject(process.hThread, INFINITE);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 1;
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return status == 0;
+}
+
+// The folder beneath Wine's drive, for the system's own programs; empty outside Wine.
+std::wstring unixPath(const fs::path& path) {
+    using UnixName = char*(CDECL*)(const wchar_t*);
+    const auto unixName = reinterpret_cast<UnixName>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name"));
+    char* name = unixName != nullptr ? unixName(path.c_str()) : nullptr;
+    if (name == nullptr) {
+        return {};
+    }
+    const std::wstring unix = platform::widen(name);
+    HeapFree(GetProcessHeap(), 0, name);
+    return unix;
+}
+
+// A folder that takes no new file while its files may still be written, as a school's shared
+// folder may be set up: made with the system's immutable attribute, which binds even root.
+class LockedFolder {
+  public:
+    explicit LockedFolder(const fs::path& folder) : unix_(unixPath(folder)) {
+        locked_ = !unix_.empty() && runUnixProgram(L"/usr/bin/chattr +i \"" + unix_ + L"\"");
+    }
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+    ~LockedFolder() {
+        if (locked_) {
+            runUnixProgram(L"/usr/bin/chattr -i \"" + unix_ + L"\"");
+        }
+    }
+    bool locked() const { return locked_; }
+
+  private:
+    std::wstring unix_;
+    bool locked_ = false;
+};
+
+TEST(FileReplacement, WritesAnExistingReportInPlaceWhereTheFolderTakesNoNewFile) {
+    Scratch scratch;
+    scratch.write(L"report.doc", OldContent);
+    const LockedFolder locked(scratch.path(L""));
+    if (!locked.locked()) {
+        GTEST_SKIP() << "the folder could not be locked here";
+    }
+    platform::replaceFile(platform::narrow(scratch.path(L"report.doc").wstring()), Report);
+    EXPECT_EQ(scratch.read(L"report.doc"), Report);
+    EXPECT_EQ(scratch.entries(), std::set<std::wstring>{L"report.doc"});
+    try {
+        platform::replaceFile(platform::narrow(scratch.path(L"new.doc").wstring()), Report);
+        ADD_FAILURE() << "a new file was written";
+    } catch (const platform::IoError& e) {
+        EXPECT_EQ(e.number(), 5);
     }
 }
 
