@@ -115,14 +115,22 @@ click() {
     xdotool mousemove --window "$3" $((x + w / 2)) $((y + h / 2)) click 1
 }
 
-# The id of an open popup menu: a window that no window manager places (Qt gives a menu opened
-# again the type of a normal window), or, where a program draws its own windows' frames (Wine),
+# Whether a window is an open popup menu. Qt's is a window that no window manager places (a menu
+# opened again has the type of a normal window); Wine places every window itself, and its menu is
 # the one window without a caption.
+is_menu() {
+    if [ "$LAUNCHER" = wine ]; then
+        [ -z "$(xdotool getwindowname "$1" 2>/dev/null)" ]
+    else
+        xwininfo -id "$1" 2>/dev/null | grep -q 'Override Redirect State: yes'
+    fi
+}
+
+# The id of an open popup menu.
 find_menu() {
     local id
     for id in $(visible_windows); do
-        if xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' ||
-            [ -z "$(xdotool getwindowname "$id" 2>/dev/null)" ]; then
+        if is_menu "$id"; then
             echo "$id"
             return 0
         fi
