@@ -18,28 +18,19 @@ char32_t toLower(char32_t c) {
     return c;
 }
 
-char32_t toUpper(char32_t c) {
-    if ((c >= U'a' && c <= U'z') || (c >= U'а' && c <= U'я')) {
-        return c - 0x20;
-    }
-    if (c >= U'ѐ' && c <= U'џ') {
-        return c - 0x50;
-    }
-    return c;
-}
-
-// Maps one character if it is a two-byte sequence or ASCII, the only forms the mapped letters take.
-void appendMapped(std::string& out, std::string_view character, char32_t (*map)(char32_t)) {
+// Lowers one character if it is a two-byte sequence or ASCII, the only forms the mapped letters
+// take.
+void appendLowered(std::string& out, std::string_view character) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(character[i]); };
     if (character.size() == 1) {
-        out += static_cast<char>(map(byte(0)));
+        out += static_cast<char>(toLower(byte(0)));
         return;
     }
     if (character.size() != 2 || (byte(1) & 0xC0) != 0x80) {
         out += character;
         return;
     }
-    const char32_t mapped = map(((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu));
+    const char32_t mapped = toLower(((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu));
     out += static_cast<char>(0xC0 | (mapped >> 6));
     out += static_cast<char>(0x80 | (mapped & 0x3F));
 }
@@ -56,7 +47,11 @@ std::string applicationTitle(std::string_view executablePath) {
     for (std::size_t i = 0; i < name.size();) {
         const std::size_t length =
             std::min(utf8SequenceLength(static_cast<unsigned char>(name[i])), name.size() - i);
-        appendMapped(title, std::string_view(name).substr(i, length), i == 0 ? toUpper : toLower);
+        if (i == 0) {
+            title += name.substr(0, length);  // the first letter stays as it is
+        } else {
+            appendLowered(title, std::string_view(name).substr(i, length));
+        }
         i += length;
     }
     return title;

@@ -6,7 +6,7 @@
 namespace platform {
 
 /// The application's title when the program sets none: the executable's file name without folder
-/// and extension, its first character in upper case and every later letter in lower case.
+/// and extension, its first character as it is and every later letter in lower case.
 std::string applicationTitle(std::string_view executablePath);
 
 }  // namespace platform

@@ -91,7 +91,53 @@ char32_t decodeNext(std::string_view text, std::size_t& pos) {
     return code;
 }
 
+void appendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out.push_back(static_cast<char>(code));
+    } else if (code < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+    }
+}
+
+char32_t decode(unsigned char byte) {
+    if (byte < 0x80) {
+        return byte;
+    }
+    if (byte >= 0xC0) {
+        return CyrillicA + (byte - 0xC0);
+    }
+    return UpperHalf[byte - 0x80];
+}
+
 }  // namespace
+
+std::string fromCp1251(std::string_view bytes) {
+    std::string utf8;
+    utf8.reserve(bytes.size() * 2);
+    for (const char byte : bytes) {
+        const char32_t code = decode(static_cast<unsigned char>(byte));
+        if (code == 0 && byte != '\0') {
+            utf8.append("\xEF\xBF\xBD");  // U+FFFD for the one undefined byte
+        } else {
+            appendUtf8(utf8, code);
+        }
+    }
+    return utf8;
+}
+
+std::string enteredText(std::string_view typed) {
+    std::string bytes = toCp1251(typed);
+    std::erase_if(bytes, [](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        return code < 0x20 || code == 0x7F;
+    });
+    return fromCp1251(bytes);
+}
 
 std::string toCp1251(std::string_view utf8) {
     std::string bytes;

@@ -29,6 +29,10 @@ class Control {
     virtual void onClick(std::function<void()> handler) = 0;
 };
 
+/// Brings a field's text to what the program keeps of typed text (platform::enteredText()), for
+/// the field being left.
+void keepEnteredText(Control& field);
+
 /// A top-level window built from its design.
 class Form {
   public:

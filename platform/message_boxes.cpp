@@ -1,5 +1,7 @@
 #include "platform/message_boxes.h"
 
+#include "platform/cp1251.h"
+
 namespace platform {
 
 std::string errorBoxText(std::string text) {
@@ -19,6 +21,11 @@ void StandardPrompts::warn(const std::string& text) {
 
 bool StandardPrompts::askYesNo(const std::string& text) {
     return showMessage({"Information", MessageIcon::Information, text, true});
+}
+
+std::string StandardPrompts::inputText(const std::string& caption, const std::string& prompt,
+                                       const std::string& defaultText) {
+    return enteredText(askText(caption, prompt, defaultText));
 }
 
 void StandardPrompts::showError(const std::string& errorText) {

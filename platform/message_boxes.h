@@ -42,10 +42,17 @@ class StandardPrompts : public Prompts {
     void warn(const std::string& text) final;
     bool askYesNo(const std::string& text) final;
     void showError(const std::string& errorText) final;
+    /// The input box's text as the program keeps it (enteredText(): control characters dropped,
+    /// every character outside Windows-1251 as "?").
+    std::string inputText(const std::string& caption, const std::string& prompt,
+                          const std::string& defaultText) final;
 
   protected:
     /// Shows one box modally, centred on the screen; true when it is answered "&Yes".
     virtual bool showMessage(const Message& message) = 0;
+    /// Shows the input box modally; the text as the student left it in the field.
+    virtual std::string askText(const std::string& caption, const std::string& prompt,
+                                const std::string& defaultText) = 0;
 
   private:
     std::string applicationTitle_;

@@ -21,13 +21,18 @@ constexpr std::string_view Header[] = {
 // The bytes of the whole report in UTF-8, with room for short texts in every field.
 constexpr std::size_t TypicalSize = 2048;
 
-// A student's or a field's text: a line break in it would shift every later line.
+// A student's or a field's text: a line break in it would shift every later line, and other
+// control characters (a tab, an escape sequence) have no place in a plain-text report.
 void appendText(std::string& out, std::string_view text) {
     const std::size_t start = out.size();
     out.append(text);
     std::replace_if(
         out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
-        [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < 0x20 || byte == 0x7F;
+        },
+        ' ');
 }
 
 void appendLine(std::string& out, std::string_view line) {

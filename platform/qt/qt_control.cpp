@@ -73,6 +73,10 @@ void QtControl::connectClick() {
         });
     } else if (auto* button = qobject_cast<QPushButton*>(widget_)) {
         QObject::connect(button, &QPushButton::clicked, button, run);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
+        // A field keeps what the code page of the program's texts holds of what was typed.
+        QObject::connect(edit, &QLineEdit::editingFinished, edit,
+                         [this] { keepEnteredText(*this); });
     }
 }
 

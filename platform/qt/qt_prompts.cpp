@@ -1,5 +1,6 @@
 #include "platform/qt/qt_prompts.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QValidator>
 #include <algorithm>
 
@@ -30,6 +32,35 @@ QString toQt(std::string_view text) {
 
 int halfScreenWidth(const QWidget& widget) {
     return widget.screen()->availableGeometry().width() / 2;
+}
+
+// The width a dialog needs for its whole caption beside the buttons of a window manager's title
+// bar, which draws captions in a bold face.
+int captionRoom(const QWidget& dialog) {
+    constexpr int TitleBarButtons = 120;
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + TitleBarButtons;
+}
+
+// The text's lines as a box shows it at most `width` wide: broken between words, and inside a word
+// that is longer than a line, as the system's message box breaks them, so that every character
+// shows.
+QStringList wrappedLines(const QString& text, const QLabel& label, int width) {
+    QStringList lines;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, label.font(), &label);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    return lines;
 }
 
 // Places a dialog on its screen, centred horizontally with 1/Divisor of the remaining height above
@@ -49,21 +80,23 @@ class ScreenPlaced : public Dialog {
     }
 };
 
-// Qt wraps a message at 500 pixels at most; the program's boxes wrap at half the screen's width.
+// Qt wraps a message at 500 pixels at most, between words only; the program's boxes wrap at half
+// the screen's width, long words too, and are wide enough for their caption.
 class HalfScreenMessageBox : public QMessageBox {
   protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        const int limit = halfScreenWidth(*this);
         label->setWordWrap(false);
-        const int natural = label->sizeHint().width();
-        label->setWordWrap(natural > limit);
-        label->setFixedWidth(std::min(natural, limit));
+        label->setText(wrappedLines(text(), *label, halfScreenWidth(*this)).join('\n'));
+        // Qt sizes the box again whenever its layout changes: the label keeps its lines, and the
+        // row of buttons, which spans the box, its room for the caption.
+        label->setFixedWidth(label->sizeHint().width());
+        const QMargins margins = layout()->contentsMargins();
+        findChild<QDialogButtonBox*>()->setMinimumWidth(captionRoom(*this) - margins.left() -
+                                                        margins.right());
         layout()->activate();
-        const int width = layout()->totalMinimumSize().width();
-        setFixedSize(width, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
-                                                          : layout()->totalMinimumSize().height());
+        setFixedSize(layout()->totalMinimumSize());
     }
 };
 
@@ -162,8 +195,8 @@ bool QtPrompts::showMessage(const Message& message) {
     return message.yesNo && box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
-std::string QtPrompts::inputText(const std::string& caption, const std::string& prompt,
-                                 const std::string& defaultText) {
+std::string QtPrompts::askText(const std::string& caption, const std::string& prompt,
+                               const std::string& defaultText) {
     ScreenPlaced<QInputDialog, 2> box;
     box.setWindowTitle(toQt(caption));
     box.setInputMode(QInputDialog::TextInput);
@@ -177,9 +210,7 @@ std::string QtPrompts::inputText(const std::string& caption, const std::string& 
     auto* field = box.findChild<QLineEdit*>();
     field->setMaxLength(255);
     // Room for a full name, and for the caption beside the buttons of the title bar.
-    const QFontMetrics metrics = box.fontMetrics();
-    field->setMinimumWidth(std::max(metrics.averageCharWidth() * 40,
-                                    metrics.horizontalAdvance(box.windowTitle()) + 120));
+    field->setMinimumWidth(std::max(box.fontMetrics().averageCharWidth() * 40, captionRoom(box)));
     field->setValidator(new FirstLineOnly(field));
     // Set after the limits, so that the default obeys them too; Qt selects it when shown.
     box.setTextValue(toQt(defaultText));

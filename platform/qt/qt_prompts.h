@@ -13,12 +13,12 @@ class QtPrompts : public StandardPrompts {
   public:
     using StandardPrompts::StandardPrompts;
 
-    std::string inputText(const std::string& caption, const std::string& prompt,
-                          const std::string& defaultText) override;
     std::optional<std::string> chooseSaveFile(SaveDialog& dialog) override;
 
   protected:
     bool showMessage(const Message& message) override;
+    std::string askText(const std::string& caption, const std::string& prompt,
+                        const std::string& defaultText) override;
 };
 
 }  // namespace platform::qt

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/message_boxes.h"
 #include "platform/win32/prompt_dialog.h"
@@ -61,9 +60,8 @@ void build(DialogBuilder& box, const std::wstring& caption, const std::wstring& 
     const RECT screen = workAreaOf(box.dialog());
     const int margin = box.dluX(7);
     const SIZE promptSize = box.textSize(prompt, (screen.right - screen.left) / 2);
-    const int unwrapped = std::numeric_limits<short>::max();
     // 160 dialog units hold 40 average letters.
-    const int fieldWidth = std::max<int>({box.dluX(160), box.textSize(caption, unwrapped).cx + 120,
+    const int fieldWidth = std::max<int>({box.dluX(160), box.captionRoom(caption) - 2 * margin,
                                           promptSize.cx, box.buttonRowWidth(2)});
     const int clientWidth = fieldWidth + 2 * margin;
 

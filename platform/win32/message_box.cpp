@@ -26,16 +26,17 @@ const wchar_t* systemIcon(MessageIcon icon) {
 }
 
 // The icon on the left, the text beside it (centred on the icon when shorter), the buttons below.
-void build(DialogBuilder& box, MessageIcon icon, const std::wstring& text,
-           const std::vector<DialogButton>& buttons) {
+void build(DialogBuilder& box, const std::wstring& title, MessageIcon icon,
+           const std::wstring& text, const std::vector<DialogButton>& buttons) {
     const RECT screen = workAreaOf(box.dialog());
     const int margin = box.dluX(7);
     const int iconSize = GetSystemMetrics(SM_CXICON);
     const SIZE textSize = box.textSize(text, (screen.right - screen.left) / 2);
     const int textLeft = margin + iconSize + box.dluX(7);
     const int bodyHeight = std::max<int>(iconSize, textSize.cy);
-    const int clientWidth = std::max<int>(textLeft + textSize.cx + margin,
-                                          2 * margin + box.buttonRowWidth(buttons.size()));
+    const int clientWidth =
+        std::max<int>({textLeft + textSize.cx + margin,
+                       2 * margin + box.buttonRowWidth(buttons.size()), box.captionRoom(title)});
 
     const HWND iconControl = box.add(L"STATIC", L"", SS_ICON,
                                      {margin, margin, margin + iconSize, margin + iconSize}, -1);
@@ -58,10 +59,10 @@ bool showMessageBox(const Message& message) {
                       : std::vector<DialogButton>{{IDOK, widen(button_text::Ok)}};
     // Esc and the close box give IDCANCEL: "&No", or the one "OK".
     const int escape = message.yesNo ? IDNO : IDOK;
+    const std::wstring title = widen(message.title);
     const INT_PTR result = runPromptDialog(
-        widen(message.title),
-        {[&](DialogBuilder& box) { build(box, message.icon, text, buttons); },
-         [&](HWND, int button) -> INT_PTR { return button == IDCANCEL ? escape : button; }});
+        title, {[&](DialogBuilder& box) { build(box, title, message.icon, text, buttons); },
+                [&](HWND, int button) -> INT_PTR { return button == IDCANCEL ? escape : button; }});
     return result == IDYES;
 }
 

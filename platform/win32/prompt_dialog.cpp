@@ -158,6 +158,25 @@ HWND DialogBuilder::add(const wchar_t* windowClass, const std::wstring& text, DW
     return control;
 }
 
+int DialogBuilder::captionRoom(const std::wstring& caption) const {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+        return 0;
+    }
+    const HFONT captionFont = CreateFontIndirectW(&metrics.lfCaptionFont);
+    const HDC context = GetDC(dialog_);
+    const HGDIOBJ previous = SelectObject(context, captionFont);
+    SIZE text{};
+    GetTextExtentPoint32W(context, caption.c_str(), static_cast<int>(caption.size()), &text);
+    SelectObject(context, previous);
+    ReleaseDC(dialog_, context);
+    DeleteObject(captionFont);
+    // The icon, the close box and some room on either side of the caption.
+    constexpr int Padding = 24;
+    return text.cx + GetSystemMetrics(SM_CXSMICON) + 2 * GetSystemMetrics(SM_CXSIZE) + Padding;
+}
+
 int DialogBuilder::buttonRowWidth(std::size_t count) const {
     const auto n = static_cast<int>(count);
     return n * dluX(50) + (n - 1) * dluX(4);

@@ -52,6 +52,9 @@ class DialogBuilder {
     /// A child control filling `place`, in the dialog's font.
     HWND add(const wchar_t* windowClass, const std::wstring& text, DWORD style, RECT place, int id,
              DWORD extendedStyle = 0);
+    /// The client width that shows the whole of this caption in the dialog's title bar, beside
+    /// its icon and buttons.
+    int captionRoom(const std::wstring& caption) const;
     /// The width of a row of `count` push buttons.
     int buttonRowWidth(std::size_t count) const;
     /// Push buttons in a row at `top`, centred in a client area `clientWidth` wide; the first is

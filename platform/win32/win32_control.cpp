@@ -135,6 +135,11 @@ void Win32Control::setMark(bool checked) {
 }
 
 void Win32Control::notified(WORD code) {
+    if (kind_ == ControlKind::Edit && code == EN_KILLFOCUS) {
+        // A field keeps what the code page of the program's texts holds of what was typed.
+        keepEnteredText(*this);
+        return;
+    }
     if (code != BN_CLICKED) {
         return;
     }

@@ -10,8 +10,8 @@ bool Win32Prompts::showMessage(const Message& message) {
     return showMessageBox(message);
 }
 
-std::string Win32Prompts::inputText(const std::string& caption, const std::string& prompt,
-                                    const std::string& defaultText) {
+std::string Win32Prompts::askText(const std::string& caption, const std::string& prompt,
+                                  const std::string& defaultText) {
     return showInputBox(caption, prompt, defaultText);
 }
 

@@ -5,7 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-error_title=Ege-physics  # the executable's name, as the program sets no title of its own
+error_title=ege-physics  # the executable's name, as the program sets no title of its own
 missing_folder="$FILES/Нет такой папки"
 report="$FILES/Кузнецова Мария 11А.doc"
 

@@ -11,15 +11,16 @@ struct TitleRow {
     const char* title;
 };
 
-TEST(ApplicationTitle, IsTheFileNameWithOnlyItsFirstLetterInUpperCase) {
+TEST(ApplicationTitle, IsTheFileNameWithEveryLetterAfterTheFirstInLowerCase) {
     const TitleRow rows[] = {
-        {"the program's own name gets a capital", "/usr/bin/ege-physics", "Ege-physics"},
-        {"a name without folder", "ege-physics", "Ege-physics"},
-        {"later capitals become small, the extension goes", "/opt/EGE/PROJECT1.EXE", "Project1"},
-        {"only the last extension goes", "/opt/ege.physics.bin", "Ege.physics"},
-        {"a dot in a folder is no extension", "/opt/v1.2/ege", "Ege"},
+        {"the program's own name", "/usr/bin/ege-physics", "ege-physics"},
+        {"a name without folder", "ege-physics", "ege-physics"},
+        {"the Windows executable's extension goes", "ege-physics.exe", "ege-physics"},
+        {"later capitals become small, the first stays", "/opt/EGE/PROJECT1.EXE", "Project1"},
+        {"only the last extension goes", "/opt/ege.physics.bin", "ege.physics"},
+        {"a dot in a folder is no extension", "/opt/v1.2/ege", "ege"},
         {"Cyrillic letters change case", "/opt/ТЕСТ ПО физике", "Тест по физике"},
-        {"Ё and ё change case too", "/opt/ёЛКА-Ё", "Ёлка-ё"},
+        {"Ё and ё change case too, the first as it is", "/opt/ёЛКА-Ё", "ёлка-ё"},
         {"a first character that is no letter stays", "/opt/1ЕГЭ", "1егэ"},
         {"a hidden file's name is all name", "/opt/.Ege", ".ege"},
         {"no path, no title", "", ""},

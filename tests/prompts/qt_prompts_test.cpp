@@ -214,6 +214,49 @@ TEST(MessageBoxText, WrapsAtHalfTheScreensWidth) {
     }
 }
 
+TEST(MessageBoxText, BreaksAWordLongerThanALineSoThatEveryLetterShows) {
+    const std::string mixed =
+        "Иванов " + std::string(40, 'W') + "Щ" + std::string(60, 'm') + " 11А";
+    const std::string zhe = [] {
+        std::string letters;
+        for (int i = 0; i < 255; ++i) {
+            letters += "ж";
+        }
+        return letters;
+    }();
+    platform::qt::QtPrompts prompts("ege-physics");
+    for (const std::string& text : {zhe, mixed}) {
+        ModalAnswerer answerer({[&](QWidget& dialog) {
+            const QLabel& label = messageLabel(dialog);
+            const int half = dialog.screen()->availableGeometry().width() / 2;
+            EXPECT_LE(label.width(), half);
+            EXPECT_GE(dialog.width(), label.geometry().right()) << "the label fits in the box";
+            QString shown = label.text();
+            shown.remove(QLatin1Char('\n'));
+            QString typed = QString::fromStdString(text);
+            typed.remove(QLatin1Char(' '));
+            EXPECT_EQ(shown.remove(QLatin1Char(' ')), typed) << "every letter shows, in order";
+            for (const QString& line : label.text().split(QLatin1Char('\n'))) {
+                EXPECT_LE(label.fontMetrics().horizontalAdvance(line), label.width())
+                    << line.toStdString();
+            }
+            pressKey(dialog, Qt::Key_Return);
+        }});
+        prompts.inform(text);
+    }
+}
+
+TEST(MessageBoxText, TheBoxIsWideEnoughForItsWholeCaption) {
+    platform::qt::QtPrompts prompts("ege-physics");
+    ModalAnswerer answerer({[&](QWidget& dialog) {
+        QFont bold = dialog.font();
+        bold.setBold(true);
+        EXPECT_GT(dialog.width(), QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + 100);
+        pressKey(dialog, Qt::Key_Return);
+    }});
+    prompts.showError("Disk full");
+}
+
 // ---- Input box ------------------------------------------------------------------------------
 
 QLineEdit& inputField(QWidget& dialog) {

@@ -123,3 +123,38 @@ TEST(Cp1251, EveryByteOfTheCodePageComesBackFromItsCharacter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EnteredText, KeepsWhatTheCodePageHoldsAndNoControlCharacters) {
+    const struct {
+        const char* behaviour;
+        std::string typed;
+        std::string kept;
+    } rows[] = {
+        {"Cyrillic and the code page's signs stay", "Иванов Ёжик №5 «А» € —",
+         "Иванов Ёжик №5 «А» € —"},
+        {"an emoji is one question mark", "Петя😀", "Петя?"},
+        {"Chinese letters", "中文", "??"},
+        {"a combining accent", "Е\u0301лка", "Е?лка"},
+        {"a right-to-left override shows as what it is", "\u202EИванов", "?Иванов"},
+        {"tabs, line breaks, escapes and DEL are dropped", "Ива\tнов\r\n\x1b[1m\x7F", "Иванов[1m"},
+        {"a NUL too", std::string("9\0А", 4), "9А"},
+        {"ill-formed UTF-8 is one question mark", "a\xC3(b", "a?(b"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(platform::enteredText(row.typed), row.kept) << row.behaviour;
+    }
+}
+
+TEST(Cp1251, DecodesEveryByteItEncodes) {
+    for (int byte = 0; byte <= 0xFF; ++byte) {
+        const std::string one(1, static_cast<char>(byte));
+        if (byte != 0x98) {
+            EXPECT_EQ(platform::toCp1251(platform::fromCp1251(one)), one) << byte;
+        }
+    }
+    EXPECT_EQ(platform::fromCp1251("\x98"), "\uFFFD") << "the one undefined byte";
+}
+
+}  // namespace

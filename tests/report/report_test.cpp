@@ -111,7 +111,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {9, "1\r\n2"},
                     {10, "4"}},
                    {{1, "4"}, {7, ""}, {8, "№1"}, {10, "ответ: 4"}},
-                   "edited-fields"}),
+                   "edited-fields"},
+        // Pasted: a tab, escape sequences, a NUL, DEL, a form feed and a vertical tab.
+        ReportCase{"ControlCharactersWrittenAsSpaces",
+                   {"Сидоров\tИван", "\x1b[31mРед\x1b[0m", std::string("А\0Б", 5), "9\x7F", 1},
+                   {{1, "\f4"}, {2, "\v"}},
+                   {{3,
+                     "\x01"
+                     "3"}},
+                   "control-characters"}),
     RowName());
 
 TEST(Report, PercentIsAtLeastOneDigitWithoutDecimals) {
