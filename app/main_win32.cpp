@@ -29,8 +29,9 @@ std::string executablePath() {
 }  // namespace
 
 int main() {
-    platform::win32::Win32Toolkit toolkit;
-    platform::win32::Win32Prompts prompts(platform::applicationTitle(executablePath()));
+    const std::string title = platform::applicationTitle(executablePath());
+    platform::win32::Win32Toolkit toolkit(title);
+    platform::win32::Win32Prompts prompts(title);
     toolkit.setPrompts(prompts);
     return app::Project1(toolkit);
 }

@@ -66,7 +66,11 @@ struct FormDesign {
     std::string caption;
     int clientWidth = 0;
     int clientHeight = 0;
+    /// A fixed window cannot be resized by dragging, but can be minimised and maximised.
     bool resizable = false;
+    /// Where each window has a task-bar entry of its own: whether this one has. The program's
+    /// windows are one application on the task bar, so a window shown beside another has none.
+    bool onTaskBar = true;
     Font font;
     std::vector<MenuItemDesign> menu;
     std::vector<ControlDesign> controls;

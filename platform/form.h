@@ -24,8 +24,11 @@ class Control {
     /// A radio button's selection. Setting it runs no handler.
     virtual bool isChecked() const = 0;
     virtual void setChecked(bool checked) = 0;
-    /// Buttons: runs on a click. Radio buttons: runs only when a click selects an unselected
-    /// button; all radio buttons of one window form one exclusive group, hidden ones included.
+    /// Buttons: runs on a click, and on Space or Enter while the button has the focus. Radio
+    /// buttons: runs only when a click selects an unselected button; all radio buttons of one
+    /// window form one exclusive group, hidden ones included, whose selected button alone is a
+    /// stop for the Tab key. A press within the double-click interval of the press that selected
+    /// the last radio button selects nothing (platform::DoubleClickGuard).
     virtual void onClick(std::function<void()> handler) = 0;
 };
 
@@ -45,7 +48,8 @@ class Form {
     virtual bool isMenuItemVisible(std::string_view name) const = 0;
     virtual void onMenuItem(std::string_view name, std::function<void()> handler) = 0;
 
-    /// Runs when a digit key 0-9 (main row or keypad) is pressed and no control takes it.
+    /// Runs once per press of a digit key 0-9 (main row or keypad) that no control takes: the
+    /// repeats of a held key do not run it.
     virtual void onDigitKey(std::function<void(int digit)> handler) = 0;
     /// Runs when the student closes the window through its frame; the window is hidden either way.
     virtual void onCloseBox(std::function<void()> handler) = 0;
@@ -57,6 +61,9 @@ class Form {
     /// program.
     virtual void close() = 0;
     virtual bool isVisible() const = 0;
+    /// The window itself takes the keyboard focus, so that no control holds it (Space or Enter
+    /// then clicks nothing).
+    virtual void takeFocus() = 0;
 };
 
 /// The widget library: creates windows, shows dialogs and runs the event loop.

@@ -26,6 +26,10 @@ class Sequencer {
     /// The question awaiting an answer; none before a start and after the end.
     std::optional<int> current() const { return current_; }
 
+    /// Whether an attempt has answers that a new start would throw away: at least one answer
+    /// given and the test not ended.
+    bool underway() const { return current_ > 1; }
+
   private:
     RunState& state_;
     AnswerSheet& sheet_;

@@ -5,10 +5,10 @@ set -euo pipefail
 
 packages=(
     cmake make g++ pkg-config python3 clang-format git
-    qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev
+    qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core
-    xvfb xauth xdotool x11-utils strace procps
+    xvfb xauth xdotool x11-utils strace procps openbox wmctrl
 )
 if [ "${1:-}" = --windows ]; then
     # dpkg-dev unpacks the source package of libjpeg-turbo, which has no mingw build in Debian.

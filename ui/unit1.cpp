@@ -60,6 +60,9 @@ void TForm1::N1Click() {
 }
 
 void TForm1::N3Click() {
+    if (sequencer_->underway() && !toolkit_.prompts().askYesNo(exam::RestartTest1Text)) {
+        return;
+    }
     // A new attempt starts clean, whatever the state of an earlier one.
     sequencer_->start();
     for (int question = 1; question <= exam::QuestionCount; ++question) {
@@ -76,6 +79,8 @@ void TForm1::N3Click() {
     showQuestion(1, true);
     form_->control(AnswerFrame).setVisible(true);
     showOptions(1, true);
+    // No push button keeps the focus while the student answers: Space would end the test.
+    form_->takeFocus();
 }
 
 void TForm1::RadioButtonClick(int question, int option) {

@@ -82,7 +82,11 @@ void addOptionButtons(std::vector<platform::ControlDesign>& controls) {
 }  // namespace
 
 platform::FormDesign form1Design() {
-    platform::FormDesign design{"Form1", AppCaption, 857, 486, false, Regular11};
+    platform::FormDesign design{.name = "Form1",
+                                .caption = AppCaption,
+                                .clientWidth = 857,
+                                .clientHeight = 486,
+                                .font = Regular11};
     design.menu = {
         {RegistrationItem, "Регистрация"},
         {TestMenu, "Выбор теста", Hidden},

@@ -7,7 +7,11 @@ namespace ui {
 
 platform::FormDesign form2Design() {
     using enum platform::ControlKind;
-    platform::FormDesign design{"Form2", AppCaption, 645, 606, false, Regular11};
+    platform::FormDesign design{.name = "Form2",
+                                .caption = AppCaption,
+                                .clientWidth = 645,
+                                .clientHeight = 606,
+                                .font = Regular11};
     // As designed: the panel keeps its default caption "Panel1", which the picture covers, and
     // both are a little larger than the window.
     design.controls = {

@@ -15,8 +15,14 @@ std::string correctField(int question) {
 
 platform::FormDesign form4Design() {
     using enum platform::ControlKind;
-    platform::FormDesign design{"Form4", "Подробный результат решения теста №1", 800, 845, true,
-                                Bold13};
+    // Shown beside the test window: no task-bar entry of its own.
+    platform::FormDesign design{.name = "Form4",
+                                .caption = "Подробный результат решения теста №1",
+                                .clientWidth = 800,
+                                .clientHeight = 845,
+                                .resizable = true,
+                                .onTaskBar = false,
+                                .font = Bold13};
     design.controls = {
         {"Label2", Label, {128, 16, 220, 16}, "Выбранный вариант ответа", BoldUnderlined13},
         {"Label1", Label, {360, 16, 80, 16}, "№ теста", BoldUnderlined13},

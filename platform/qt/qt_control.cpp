@@ -1,6 +1,7 @@
 #include "platform/qt/qt_control.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,26 @@
 namespace platform::qt {
 namespace {
 
+// A push button that Enter clicks too while it has the focus, once per press.
+class PushButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+            QPushButton::keyPressEvent(event);
+        } else if (!event->isAutoRepeat()) {
+            click();
+        }
+    }
+};
+
+// An option button is a stop for the Tab key only while it is selected; a click still focuses it.
+void followSelection(QRadioButton& radio, bool selected) {
+    radio.setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
     const QString caption = QString::fromStdString(design.caption);
     switch (design.kind) {
@@ -27,7 +48,7 @@ QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
             return label;
         }
         case ControlKind::Button: {
-            auto* button = new QPushButton(caption, parent);
+            auto* button = new PushButton(caption, parent);
             button->setAutoDefault(false);
             return button;
         }
@@ -40,8 +61,11 @@ QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
         }
         case ControlKind::Frame:
             return new QGroupBox(caption, parent);
-        case ControlKind::RadioButton:
-            return new QRadioButton(caption, parent);
+        case ControlKind::RadioButton: {
+            auto* radio = new QRadioButton(caption, parent);
+            followSelection(*radio, false);
+            return radio;
+        }
         case ControlKind::Image:
             return new ImageView(design.picture, QSize(design.place.w, design.place.h), parent);
     }
@@ -66,7 +90,8 @@ void QtControl::connectClick() {
     if (auto* radio = qobject_cast<QRadioButton*>(widget_)) {
         // Only a selection made by the student runs the handler; a click on the selected button
         // changes nothing and so runs nothing.
-        QObject::connect(radio, &QRadioButton::toggled, radio, [this, run](bool on) {
+        QObject::connect(radio, &QRadioButton::toggled, radio, [this, radio, run](bool on) {
+            followSelection(*radio, on);
             if (on && !settingChecked_) {
                 run();
             }

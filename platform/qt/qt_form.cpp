@@ -3,9 +3,13 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyleHints>
+#include <QTimer>
 #include <QWindow>
 
 #include "platform/event_handler.h"
@@ -13,6 +17,7 @@
 #include "platform/placement.h"
 #include "platform/qt/font.h"
 #include "platform/qt/qt_toolkit.h"
+#include "platform/qt/window_hints.h"
 
 namespace platform::qt {
 
@@ -21,10 +26,54 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     const bool plainDigit = key >= Qt::Key_0 && key <= Qt::Key_9 &&
                             (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plainDigit && digitKey) {
-        digitKey(key - Qt::Key_0);
+        // A held key answers once.
+        if (!isRepeat(*event)) {
+            digitKey(key - Qt::Key_0);
+        }
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+void FormWindow::keyReleaseEvent(QKeyEvent* event) {
+    lastRelease_ = {event->key(), event->timestamp()};
+    QMainWindow::keyReleaseEvent(event);
+}
+
+bool FormWindow::isRepeat(const QKeyEvent& press) const {
+    // X11 repeats a held key as a release and a press at the same time; Qt marks such a pair only
+    // when the press has already arrived as it reads the release, which misses some.
+    return press.isAutoRepeat() ||
+           (press.key() == lastRelease_.key && press.timestamp() == lastRelease_.timestamp);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!fixedSize.isEmpty() && size() != fixedSize) {
+        // Asked once the window manager has settled the state that came with the new size.
+        QTimer::singleShot(0, this, [this] { keepFixedSize(); });
+    }
+}
+
+void FormWindow::keepFixedSize() {
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && size() != fixedSize) {
+        resize(fixedSize);
+    }
+}
+
+RadioPressFilter::RadioPressFilter(QObject* parent)
+    : QObject(parent), guard_(QGuiApplication::styleHints()->mouseDoubleClickInterval()) {}
+
+bool RadioPressFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) {
+        return false;
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto* radio = qobject_cast<QRadioButton*>(watched);
+    if (radio == nullptr || radio->isChecked() || mouse->button() != Qt::LeftButton) {
+        return false;
+    }
+    return !guard_.acceptPress(static_cast<std::int64_t>(mouse->timestamp()));
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -35,7 +84,11 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 QtForm::QtForm(const FormDesign& design, QtToolkit& toolkit, bool isMain)
-    : toolkit_(toolkit), isMain_(isMain), window_(std::make_unique<FormWindow>()) {
+    : toolkit_(toolkit),
+      isMain_(isMain),
+      frameHints_{.maximisableWithoutResizing = !design.resizable,
+                  .taskBarEntry = design.onTaskBar},
+      window_(std::make_unique<FormWindow>()) {
     window_->setObjectName(QString::fromStdString(design.name));
     window_->setWindowTitle(QString::fromStdString(design.caption));
     QPalette palette = window_->palette();
@@ -49,6 +102,7 @@ QtForm::QtForm(const FormDesign& design, QtToolkit& toolkit, bool isMain)
 
     buildMenu(design);
     buildControls(design);
+    filterRadioPresses();
     applyTabOrder(design);
     fixClientSize(design);
     window_->closeBox = [this] {
@@ -95,6 +149,15 @@ void QtForm::buildControls(const FormDesign& design) {
     }
 }
 
+void QtForm::filterRadioPresses() {
+    auto* filter = new RadioPressFilter(window_.get());
+    for (const auto& [name, control] : controls_) {
+        if (qobject_cast<QRadioButton*>(control->widget()) != nullptr) {
+            control->widget()->installEventFilter(filter);
+        }
+    }
+}
+
 void QtForm::applyTabOrder(const FormDesign& design) {
     if (!design.tabOrder.empty()) {
         firstFocus_ = controls_.at(design.tabOrder.front())->widget();
@@ -108,10 +171,9 @@ void QtForm::applyTabOrder(const FormDesign& design) {
 void QtForm::fixClientSize(const FormDesign& design) {
     const int menuHeight = design.menu.empty() ? 0 : window_->menuBar()->sizeHint().height();
     const QSize outer(design.clientWidth, design.clientHeight + menuHeight);
-    if (design.resizable) {
-        window_->resize(outer);
-    } else {
-        window_->setFixedSize(outer);
+    window_->resize(outer);
+    if (!design.resizable) {
+        window_->fixedSize = outer;
     }
 }
 
@@ -154,6 +216,10 @@ void QtForm::show() {
         const Point origin = centredOrigin(
             {screen.x(), screen.y(), screen.width(), screen.height()}, size.width(), size.height());
         window_->move(origin.x, origin.y);
+    }
+    // The window manager drops a hidden window's state: the hints go with every showing.
+    if (!window_->isVisible()) {
+        setFrameHints(*window_, frameHints_);
     }
     window_->show();
     if (!placed_ && firstFocus_ != nullptr) {

@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/double_click_guard.h"
 #include "platform/form.h"
 #include "platform/qt/qt_control.h"
+#include "platform/qt/window_hints.h"
 
 class QAction;
 
@@ -15,15 +17,42 @@ namespace platform::qt {
 
 class QtToolkit;
 
-/// The top-level window of a form: a fixed client area below an optional menu bar.
+/// The top-level window of a form: a client area below an optional menu bar. A window of fixed
+/// size keeps its design size unless it is maximised.
 class FormWindow : public QMainWindow {
   public:
     std::function<void(int)> digitKey;
     std::function<void()> closeBox;
+    QSize fixedSize;  ///< Empty for a resizable window.
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    struct KeyRelease {
+        int key = 0;
+        quint64 timestamp = 0;
+    };
+
+    bool isRepeat(const QKeyEvent& press) const;
+    void keepFixedSize();
+
+    KeyRelease lastRelease_;
+};
+
+/// Holds back the second press of a double-click on the option buttons of a window.
+class RadioPressFilter : public QObject {
+  public:
+    explicit RadioPressFilter(QObject* parent);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    DoubleClickGuard guard_;
 };
 
 /// A form built from its design table over Qt widgets.
@@ -42,6 +71,7 @@ class QtForm : public Form {
     void hide() override { window_->hide(); }
     void close() override;
     bool isVisible() const override { return window_->isVisible(); }
+    void takeFocus() override { window_->setFocus(Qt::OtherFocusReason); }
 
     FormWindow* window() const { return window_.get(); }
 
@@ -50,11 +80,13 @@ class QtForm : public Form {
     void buildControls(const FormDesign& design);
     void applyTabOrder(const FormDesign& design);
     void fixClientSize(const FormDesign& design);
+    void filterRadioPresses();
     QAction* menuItem(std::string_view name) const;
     void paintBeforeTheEventLoop();
 
     QtToolkit& toolkit_;
     bool isMain_;
+    FrameHints frameHints_;
     bool placed_ = false;
     QWidget* firstFocus_ = nullptr;
     std::function<void()> closeBoxHandler_;

@@ -17,10 +17,20 @@ constexpr const wchar_t* FormClass = L"EgeForm";
 constexpr int FirstControlId = 100;  // clear of IDOK and IDCANCEL, which Enter and Esc send
 constexpr UINT FirstMenuId = 1000;
 
+// A fixed window has no sizing border, but can be minimised and maximised.
 DWORD frameStyle(bool resizable) {
     return (resizable ? WS_OVERLAPPEDWINDOW
-                      : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX) |
+                      : WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX) |
            WS_CLIPCHILDREN;
+}
+
+bool held(int key) {
+    return (GetKeyState(key) & 0x8000) != 0;
+}
+
+// Bit 30 of a key message: the key was already down, so this is a held key's repeat.
+bool isRepeat(const MSG& message) {
+    return (message.lParam & (1 << 30)) != 0;
 }
 
 // The digit of a key of the main row or of the keypad; -1 for any other key.
@@ -59,10 +69,13 @@ Win32Form::Win32Form(const FormDesign& design, Win32Toolkit& toolkit, bool isMai
       isMain_(isMain),
       clientWidth_(design.clientWidth),
       clientHeight_(design.clientHeight),
-      style_(frameStyle(design.resizable)) {
-    window_ = CreateWindowExW(0, FormClass, widen(design.caption).c_str(), style_, CW_USEDEFAULT,
-                              CW_USEDEFAULT, clientWidth_, clientHeight_, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), this);
+      style_(frameStyle(design.resizable)),
+      radioPresses_(GetDoubleClickTime()) {
+    // Owned by the application's window, whose one task-bar entry stands for all the forms.
+    window_ =
+        CreateWindowExW(0, FormClass, widen(design.caption).c_str(), style_, CW_USEDEFAULT,
+                        CW_USEDEFAULT, clientWidth_, clientHeight_, toolkit.applicationWindow(),
+                        nullptr, GetModuleHandleW(nullptr), this);
     for (const MenuItemDesign& item : design.menu) {
         const bool hasItems =
             std::any_of(design.menu.begin(), design.menu.end(),
@@ -134,6 +147,16 @@ void Win32Form::rebuildMenu() {
 void Win32Form::fixClientSize() {
     RECT outer{0, 0, clientWidth_, clientHeight_};
     AdjustWindowRectEx(&outer, style_, GetMenu(window_) != nullptr, 0);
+    if (IsZoomed(window_)) {
+        // Maximised: the design size is the one it comes back to.
+        WINDOWPLACEMENT placement{sizeof(placement)};
+        GetWindowPlacement(window_, &placement);
+        RECT& normal = placement.rcNormalPosition;
+        normal.right = normal.left + outer.right - outer.left;
+        normal.bottom = normal.top + outer.bottom - outer.top;
+        SetWindowPlacement(window_, &placement);
+        return;
+    }
     SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     // A menu bar that wraps onto a second line is taller than the adjustment assumes.
@@ -211,12 +234,19 @@ void Win32Form::show() {
         placed_ = true;
     }
     ShowWindow(window_, SW_SHOW);
+    toolkit_.formsShownOrHidden();
     // Painted at once: the rest of start-up may still be busy before the event loop runs.
     UpdateWindow(window_);
 }
 
 void Win32Form::hide() {
     ShowWindow(window_, SW_HIDE);
+    toolkit_.formsShownOrHidden();
+}
+
+void Win32Form::takeFocus() {
+    savedFocus_ = nullptr;
+    SetFocus(window_);
 }
 
 void Win32Form::close() {
@@ -231,25 +261,50 @@ bool Win32Form::isVisible() const {
 }
 
 bool Win32Form::preTranslate(MSG& message) {
-    if (message.message == WM_KEYDOWN) {
-        const LRESULT wants = SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam,
-                                           reinterpret_cast<LPARAM>(&message));
-        const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-        if (message.wParam == VK_TAB && (wants & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) == 0 &&
-            (GetKeyState(VK_CONTROL) & 0x8000) == 0) {
-            // The dialog manager would follow the stacking of the controls, not the focus order.
-            moveFocus(shift);
-            return true;
-        }
-        const int digit = digitOf(message.wParam);
-        if (digit >= 0 && digitKey_ && !shift && (GetKeyState(VK_CONTROL) & 0x8000) == 0 &&
-            (wants & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)) == 0) {
-            runHandler(prompts(), [&] { digitKey_(digit); });
-            return true;
-        }
+    if (message.message == WM_KEYDOWN && keyDown(message)) {
+        return true;
     }
-    // The other dialog keys: Enter and Esc reach the window as commands it ignores.
+    if ((message.message == WM_LBUTTONDOWN || message.message == WM_LBUTTONDBLCLK) &&
+        isUnselectedRadio(message.hwnd) &&
+        !radioPresses_.acceptPress(static_cast<std::int64_t>(message.time))) {
+        return true;  // the second click of a double-click
+    }
+    // The other dialog keys: Esc reaches the window as a command it ignores.
     return IsDialogMessageW(window_, &message) != FALSE;
+}
+
+bool Win32Form::keyDown(const MSG& message) {
+    const LRESULT wants = SendMessageW(message.hwnd, WM_GETDLGCODE, message.wParam,
+                                       reinterpret_cast<LPARAM>(&message));
+    if (message.wParam == VK_TAB && (wants & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) == 0 &&
+        !held(VK_CONTROL)) {
+        // The dialog manager would follow the stacking of the controls, not the focus order.
+        moveFocus(held(VK_SHIFT));
+        return true;
+    }
+    if (message.wParam == VK_RETURN && (wants & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0) {
+        // Enter clicks the focused push button, once per press.
+        if (!isRepeat(message)) {
+            SendMessageW(message.hwnd, BM_CLICK, 0, 0);
+        }
+        return true;
+    }
+    const int digit = digitOf(message.wParam);
+    if (digit >= 0 && digitKey_ && !held(VK_SHIFT) && !held(VK_CONTROL) &&
+        (wants & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)) == 0) {
+        // A held key answers once.
+        if (!isRepeat(message)) {
+            runHandler(prompts(), [&] { digitKey_(digit); });
+        }
+        return true;
+    }
+    return false;
+}
+
+bool Win32Form::isUnselectedRadio(HWND window) const {
+    return std::any_of(radios_.begin(), radios_.end(), [&](const Win32Control* radio) {
+        return radio->window() == window && !radio->isChecked();
+    });
 }
 
 void Win32Form::selectRadio(Win32Control& radio) {
@@ -304,6 +359,7 @@ void Win32Form::activated(WPARAM wParam) {
     if (HIWORD(wParam) != 0) {
         return;  // minimised
     }
+    toolkit_.formActivated(window_);
     // A radio button is a stop only while selected: focusing an unselected one would select it.
     const bool canTakeFocus = savedFocus_ != nullptr && IsWindowVisible(savedFocus_) &&
                               (GetWindowLongPtrW(savedFocus_, GWL_STYLE) & WS_TABSTOP) != 0;
@@ -364,6 +420,13 @@ LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE:
             closeBox();
             return 0;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+                // The forms go down together with the application's task-bar entry.
+                ShowWindow(toolkit_.applicationWindow(), SW_MINIMIZE);
+                return 0;
+            }
+            break;
         case WM_NCDESTROY:
             SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
             break;

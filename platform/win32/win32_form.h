@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/double_click_guard.h"
 #include "platform/form.h"
 #include "platform/win32/win32_control.h"
 
@@ -32,16 +33,19 @@ class Win32Form : public Form {
     void hide() override;
     void close() override;
     bool isVisible() const override;
+    void takeFocus() override;
 
     static void registerClass(HINSTANCE instance);
     /// The form of a top-level window; nullptr for any other window.
     static Win32Form* of(HWND window);
     HWND window() const { return window_; }
+    bool isMain() const { return isMain_; }
     Prompts& prompts() const;
 
     /// Takes a message of the event loop for this window or its controls before it is
-    /// dispatched: a digit key no control takes goes to the digit handler, the dialog keys (Tab)
-    /// move the focus. True when the message has been handled.
+    /// dispatched: a digit key no control takes goes to the digit handler, Tab moves the focus,
+    /// Enter clicks the focused push button, the second press of a double-click on an option
+    /// button is held back. True when the message has been handled.
     bool preTranslate(MSG& message);
     /// Selects this radio button and deselects every other one of the window.
     void selectRadio(Win32Control& radio);
@@ -58,6 +62,8 @@ class Win32Form : public Form {
 
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    bool keyDown(const MSG& message);
+    bool isUnselectedRadio(HWND window) const;
     void buildControls(const FormDesign& design);
     void buildTabOrder(const FormDesign& design);
     void rebuildMenu();
@@ -81,6 +87,7 @@ class Win32Form : public Form {
     std::vector<MenuItem> menu_;
     std::map<std::string, std::unique_ptr<Win32Control>, std::less<>> controls_;
     std::vector<Win32Control*> radios_;
+    DoubleClickGuard radioPresses_;
     std::vector<HWND> tabOrder_;
     std::function<void(int)> digitKey_;
     std::function<void()> closeBox_;

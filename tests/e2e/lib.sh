@@ -35,12 +35,22 @@ window_size() {
     echo "${WIDTH}x${HEIGHT}"
 }
 
+# Whether a window has no size to speak of: the Windows program's application window, which
+# holds its task-bar entry under the application's title and shows nothing.
+is_sizeless() {
+    case $(window_size "$1") in
+        0x* | 1x* | *x0 | *x1) return 0 ;;
+        *) return 1 ;;
+    esac
+}
+
 # The id of a visible window whose caption is exactly CAPTION (xdotool's own match ignores case
 # and reads regular expressions) and, if given, whose client size is WxH.
 find_window() {
     local caption=$1 size=${2:-} id
     for id in $(visible_windows); do
         [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$caption" ] || continue
+        ! is_sizeless "$id" || continue
         if [ -z "$size" ] || [ "$(window_size "$id")" = "$size" ]; then
             echo "$id"
             return 0
@@ -292,6 +302,11 @@ start_test_1() {
     choose Form1 N2 "$1" N3
 }
 
+# How long a student takes between two deliberate clicks: longer than the system's double-click
+# interval (Qt's 400 ms, Windows' 500 ms), within which the program takes a second click on the
+# option buttons for the end of a double-click and ignores it.
+DELIBERATE_PAUSE=0.6
+
 # Answers the questions from FIRST on in turn by clicking their option buttons, option j of
 # question k being RadioButton(4(k-1)+j): answer WINDOW FIRST OPTION... The window shows no sign of
 # an answer that a script could wait for; the clicks queue up in order and the program handles
@@ -302,6 +317,7 @@ answer() {
     for option in "$@"; do
         click Form1 "RadioButton$((4 * (question - 1) + option))" "$window"
         question=$((question + 1))
+        sleep "$DELIBERATE_PAUSE"
     done
 }
 

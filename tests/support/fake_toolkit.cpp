@@ -15,7 +15,7 @@ FakeControl::FakeControl(const platform::ControlDesign& design, FakeForm& form)
 
 void FakeControl::setVisible(bool visible) {
     if (!visible && form_.focus() == design_.name) {
-        form_.focusWindow();
+        form_.takeFocus();
     }
     visible_ = visible;
 }
@@ -33,7 +33,10 @@ void FakeControl::setChecked(bool checked) {
 }
 
 FakeForm::FakeForm(const platform::FormDesign& design, platform::ToolkitBase& toolkit, bool isMain)
-    : design_(design), toolkit_(toolkit), isMain_(isMain) {
+    : design_(design),
+      toolkit_(toolkit),
+      isMain_(isMain),
+      radioPresses_(FakeToolkit::DoubleClickInterval.count()) {
     for (const auto& row : design_.controls) {
         controls_.emplace(row.name, std::make_unique<FakeControl>(row, *this));
     }
@@ -57,6 +60,14 @@ bool FakeForm::isMenuItemVisible(std::string_view name) const {
 void FakeForm::onMenuItem(std::string_view name, std::function<void()> handler) {
     menuVisible_.at(std::string(name));
     menuHandlers_[std::string(name)] = std::move(handler);
+}
+
+void FakeForm::show() {
+    visible_ = true;
+    if (!shown_ && !design_.tabOrder.empty()) {
+        focus_ = design_.tabOrder.front();
+    }
+    shown_ = true;
 }
 
 void FakeForm::close() {
@@ -92,16 +103,17 @@ void FakeForm::run(const std::function<void()>& handler) {
     platform::runHandler(toolkit_.prompts(), handler);
 }
 
-void FakeForm::click(std::string_view name) {
+void FakeForm::click(std::string_view name, std::chrono::milliseconds after) {
     ASSERT_TRUE(isShowing(name)) << name << " is not visible to the student";
+    time_ += after;
     FakeControl& control = fake(name);
-    focus_ = std::string(name);
     if (control.design().kind == platform::ControlKind::RadioButton) {
-        if (control.isChecked()) {
+        if (control.isChecked() || !radioPresses_.acceptPress(time_.count())) {
             return;
         }
         control.setChecked(true);
     }
+    focus_ = std::string(name);
     run(control.click_);
 }
 
@@ -118,9 +130,49 @@ void FakeForm::choose(std::string_view name) {
     }
 }
 
-void FakeForm::pressDigit(int digit) {
-    if (digitKey_) {
+void FakeForm::pressDigit(int digit, bool autoRepeat) {
+    if (digitKey_ && !autoRepeat) {
         run([&] { digitKey_(digit); });
+    }
+}
+
+void FakeForm::pressKey(Key key, bool autoRepeat) {
+    if (key == Key::Tab) {
+        moveFocus();
+        return;
+    }
+    if (autoRepeat || focus_.empty()) {
+        return;
+    }
+    FakeControl& control = fake(focus_);
+    if (control.design().kind == platform::ControlKind::Button) {
+        run(control.click_);
+    }
+}
+
+bool FakeForm::isTabStop(const std::string& name) {
+    const FakeControl& control = fake(name);
+    switch (control.design().kind) {
+        case platform::ControlKind::Button:
+        case platform::ControlKind::Edit:
+            return isShowing(name);
+        case platform::ControlKind::RadioButton:
+            return isShowing(name) && control.isChecked();
+        default:
+            return false;
+    }
+}
+
+void FakeForm::moveFocus() {
+    const std::vector<std::string>& order = design_.tabOrder;
+    const auto at = std::find(order.begin(), order.end(), focus_);
+    const std::size_t from = at == order.end() ? order.size() - 1 : at - order.begin();
+    for (std::size_t step = 1; step <= order.size(); ++step) {
+        const std::string& next = order[(from + step) % order.size()];
+        if (isTabStop(next)) {
+            focus_ = next;
+            return;
+        }
     }
 }
 

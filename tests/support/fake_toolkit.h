@@ -1,11 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/double_click_guard.h"
 #include "platform/form.h"
 #include "platform/prompts.h"
 #include "platform/toolkit_base.h"
@@ -39,9 +41,15 @@ class FakeControl : public platform::Control {
     std::function<void()> click_;
 };
 
-/// A form without widgets. Gestures run handlers the way the widget library does.
+/// A form without widgets. Gestures run handlers the way the widget library does, at the times of
+/// a clock that each gesture moves on.
 class FakeForm : public platform::Form {
   public:
+    /// How long a student takes between two deliberate gestures.
+    static constexpr std::chrono::milliseconds DeliberatePause{1000};
+    /// Space and Enter click a focused push button; Tab moves the focus along the focus order.
+    enum class Key { Space, Enter, Tab };
+
     FakeForm(const platform::FormDesign& design, platform::ToolkitBase& toolkit, bool isMain);
 
     platform::Control& control(std::string_view name) override { return fake(name); }
@@ -50,19 +58,21 @@ class FakeForm : public platform::Form {
     void onMenuItem(std::string_view name, std::function<void()> handler) override;
     void onDigitKey(std::function<void(int)> handler) override { digitKey_ = std::move(handler); }
     void onCloseBox(std::function<void()> handler) override { closeBox_ = std::move(handler); }
-    void show() override { visible_ = true; }
+    void show() override;
     void hide() override { visible_ = false; }
     void close() override;
     bool isVisible() const override { return visible_; }
-    /// The window itself takes the keyboard focus, as when the focused control is hidden.
-    void focusWindow() { focus_.clear(); }
+    void takeFocus() override { focus_.clear(); }
 
-    /// A click on a control that the student can see: buttons run their handler; a radio button
-    /// is selected (deselecting the others) and runs its handler only if it was not selected.
-    void click(std::string_view name);
+    /// A click on a control that the student can see, `after` the previous gesture: buttons run
+    /// their handler; a radio button is selected (deselecting the others) and runs its handler
+    /// only if it was not selected and the press is no double-click's second.
+    void click(std::string_view name, std::chrono::milliseconds after = DeliberatePause);
     /// Chooses a visible menu item.
     void choose(std::string_view name);
-    void pressDigit(int digit);
+    /// A digit key pressed; `autoRepeat` for the repeats of a held key.
+    void pressDigit(int digit, bool autoRepeat = false);
+    void pressKey(Key key, bool autoRepeat = false);
     void pressCloseBox();
 
     FakeControl& fake(std::string_view name);
@@ -76,12 +86,17 @@ class FakeForm : public platform::Form {
 
   private:
     void run(const std::function<void()>& handler);
+    void moveFocus();
+    bool isTabStop(const std::string& name);
 
     platform::FormDesign design_;
     platform::ToolkitBase& toolkit_;
     bool isMain_;
     bool visible_ = false;
+    bool shown_ = false;
     std::string focus_;
+    std::chrono::milliseconds time_{0};
+    platform::DoubleClickGuard radioPresses_;
     std::map<std::string, std::unique_ptr<FakeControl>, std::less<>> controls_;
     std::map<std::string, bool, std::less<>> menuVisible_;
     std::map<std::string, std::function<void()>, std::less<>> menuHandlers_;
@@ -93,6 +108,9 @@ class FakeForm : public platform::Form {
 class FakeToolkit : public platform::ToolkitBase {
   public:
     explicit FakeToolkit(platform::Prompts& prompts) { setPrompts(prompts); }
+
+    /// The double-click interval of the system the tests stand for.
+    static constexpr std::chrono::milliseconds DoubleClickInterval{500};
 
     int run() override { return 0; }
 

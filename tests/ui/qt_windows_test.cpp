@@ -42,7 +42,6 @@ TEST_F(QtWindowsTest, WindowsHaveTheirClientSizesAndAreCentredWhenFirstShown) {
     EXPECT_EQ(main->centralWidget()->size(), QSize(857, 486));
     EXPECT_EQ(form1()->pos(),
               QPoint(centred(857, screen.width()), centred(form1()->height(), screen.height())));
-    EXPECT_EQ(form1()->minimumSize(), form1()->maximumSize()) << "a fixed border";
     EXPECT_EQ(form1()->palette().color(QPalette::Window),
               form1()->palette().color(QPalette::Button));
     EXPECT_EQ(form1()->focusWidget(), widget("Button2")) << "Тест окончен holds the focus";
@@ -53,6 +52,23 @@ TEST_F(QtWindowsTest, WindowsHaveTheirClientSizesAndAreCentredWhenFirstShown) {
     EXPECT_EQ(form1()->pos(), QPoint(40, 30)) << "shown again where it was left";
 }
 
+TEST_F(QtWindowsTest, AFixedWindowIsMaximisedWithItsControlsInPlaceAndOtherwiseKeepsItsSize) {
+    QTest::mouseClick(child(form2(), "Button1"), Qt::LeftButton);
+    auto* main = dynamic_cast<QMainWindow*>(form1());
+    const QSize design = form1()->size();
+    form1()->resize(design + QSize(120, 80));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form1()->size(), design) << "a resize from outside is taken back";
+
+    form1()->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form1()->frameGeometry(), form1()->screen()->availableGeometry()) << "fills it";
+    EXPECT_EQ(widget("Button2")->geometry(), QRect(712, 16, 121, 33)) << "in its design place";
+    form1()->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main->centralWidget()->size(), QSize(857, 486));
+}
+
 TEST_F(QtWindowsTest, TheQuestionAreaLiesAboveTheResultArea) {
     const QObjectList& order = dynamic_cast<QMainWindow*>(form1())->centralWidget()->children();
     const auto panel = order.indexOf(widget("Panel1"));
@@ -60,24 +76,6 @@ TEST_F(QtWindowsTest, TheQuestionAreaLiesAboveTheResultArea) {
         EXPECT_LT(order.indexOf(widget(name)), panel) << name;
     }
     EXPECT_EQ(widget("Image7")->parentWidget(), widget("Panel1"));
-}
-
-TEST_F(QtWindowsTest, OptionButtonsAreOneGroupWhoseHandlerRunsOnlyOnANewSelection) {
-    enterTest();
-    QTest::mouseClick(option(1, 2), Qt::LeftButton);
-    EXPECT_EQ(program->Form4.chosen(1), "2");
-    EXPECT_TRUE(option(1, 2)->isChecked()) << "hiding does not deselect";
-    EXPECT_TRUE(option(1, 2)->isHidden());
-
-    QTest::mouseClick(option(2, 3), Qt::LeftButton);
-    EXPECT_FALSE(option(1, 2)->isChecked()) << "a hidden button of the group is deselected";
-    EXPECT_EQ(program->Form4.chosen(2), "3");
-
-    // The selected button of the current question: a click on it runs nothing.
-    program->Form1.form().control("RadioButton9").setChecked(true);
-    QTest::mouseClick(option(3, 1), Qt::LeftButton);
-    EXPECT_EQ(program->Form4.chosen(3), "");
-    EXPECT_TRUE(option(3, 1)->isVisible());
 }
 
 TEST_F(QtWindowsTest, AfterAnAnswerTheWindowHoldsTheFocusSoSpaceAndEnterDoNothing) {
@@ -145,3 +143,26 @@ TEST_F(QtWindowsTest, TheTestMenuAppearsAfterRegistration) {
 }
 
 }  // namespace
+
+// X11 repeats a held key as a release and a press at the same time, and Qt marks only some of
+// these presses as repeats.
+TEST_F(QtWindowsTest, AKeyPressAtTheTimeOfItsReleaseIsTheHeldKeysRepeat) {
+    enterTest();
+    form1()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1()));
+    auto send = [&](QEvent::Type type, quint64 time) {
+        QKeyEvent event(type, Qt::Key_3, Qt::NoModifier, QStringLiteral("3"));
+        event.setTimestamp(time);
+        QApplication::sendEvent(form1(), &event);
+    };
+    send(QEvent::KeyPress, 1000);
+    send(QEvent::KeyRelease, 1660);
+    send(QEvent::KeyPress, 1660);
+    send(QEvent::KeyRelease, 1700);
+    send(QEvent::KeyPress, 1700);
+    send(QEvent::KeyRelease, 1720);
+    EXPECT_EQ(program->Form4.chosen(1), "3");
+    EXPECT_EQ(program->Form4.chosen(2), "") << "the repeats answered nothing";
+    send(QEvent::KeyPress, 1900);
+    EXPECT_EQ(program->Form4.chosen(2), "3") << "a new press answers";
+}

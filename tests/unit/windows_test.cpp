@@ -303,7 +303,9 @@ TEST_F(WindowsTest, StartingAgainBeginsAFreshAttempt) {
     for (int question = 1; question <= 10; ++question) {
         answer(question, exam::correctOption(question));
     }
+    prompts.answerYesNo(true);
     form1.choose("N3");
+    EXPECT_EQ(prompts.shown().back().text, exam::RestartTest1Text);
     EXPECT_EQ(program.state.CorrectCount, 0);
     EXPECT_EQ(chosenColumn(), std::vector<std::string>(exam::QuestionCount, ""));
     EXPECT_EQ(showingViews(), std::vector<std::string>{"Image1"});
@@ -323,6 +325,67 @@ TEST_F(WindowsTest, StartingAgainBeginsAFreshAttempt) {
     EXPECT_FALSE(form1.control("Button1").isVisible());
     answer(1, 1);  // selected in the attempt before: must count again
     EXPECT_EQ(program.Form4.chosen(1), "1");
+}
+
+TEST_F(WindowsTest, StartingAgainAsksFirstOnlyWhileAnswersWouldBeLost) {
+    startTest();
+    const auto asked = [&] { return prompts.shown().size(); };
+    auto before = asked();
+    form1.choose("N3");
+    EXPECT_EQ(asked(), before) << "no answer given yet: no question";
+
+    answer(1, 4);
+    answer(2, 1);
+    prompts.answerYesNo(false);
+    form1.choose("N3");
+    EXPECT_EQ(prompts.shown().back().kind, Kind::AskYesNo);
+    EXPECT_EQ(chosenColumn()[0], "4") << "No leaves the test as it was";
+    EXPECT_EQ(showingViews(), std::vector<std::string>{"Image3"});
+    EXPECT_EQ(program.state.CorrectCount, 1);
+    answer(3, 3);
+    EXPECT_EQ(program.Form4.chosen(3), "3");
+
+    prompts.answerSaveFile(std::nullopt).expectWarn();
+    form1.click("Button2");
+    before = asked();
+    form1.choose("N3");
+    EXPECT_EQ(asked(), before) << "after the end: no question";
+    EXPECT_EQ(showingViews(), std::vector<std::string>{"Image1"});
+}
+
+TEST_F(WindowsTest, AHeldKeyAndTheSecondClickOfADoubleClickAnswerNothing) {
+    using namespace std::chrono_literals;
+    startTest();
+    form1.pressDigit(3);
+    for (int repeat = 0; repeat < 20; ++repeat) {
+        form1.pressDigit(3, true);
+    }
+    EXPECT_EQ(program.Form4.chosen(2), "") << "a held key answers once";
+
+    form1.click("RadioButton5");
+    form1.click("RadioButton9", 80ms);
+    EXPECT_FALSE(form1.control("RadioButton9").isChecked()) << "not even selected";
+    EXPECT_EQ(program.Form4.chosen(3), "");
+    form1.click("RadioButton10", testsupport::FakeToolkit::DoubleClickInterval);
+    EXPECT_EQ(program.Form4.chosen(3), "2") << "a click after the interval answers";
+
+    form1.pressDigit(1);
+    form1.pressDigit(2);
+    EXPECT_EQ(chosenColumn()[3], "1") << "keys pressed one after another each answer";
+    EXPECT_EQ(chosenColumn()[4], "2");
+}
+
+TEST_F(WindowsTest, WhileTheStudentAnswersNoPushButtonHoldsTheFocus) {
+    form2.click("Button1");
+    EXPECT_EQ(form1.focus(), "Button2") << "Тест окончен holds it when the window first shows";
+    registerAndConfirm();
+    form1.choose("N3");
+    EXPECT_EQ(form1.focus(), "") << "the window itself has it";
+    form1.pressKey(FakeForm::Key::Space);
+    form1.pressDigit(4);
+    form1.pressKey(FakeForm::Key::Enter);
+    EXPECT_EQ(program.Form4.chosen(1), "4");
+    EXPECT_TRUE(form1.isShowing("Panel1")) << "the test goes on";
 }
 
 TEST_F(WindowsTest, InformationMessagesAreShownWhole) {

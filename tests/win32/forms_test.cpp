@@ -1,5 +1,5 @@
-// The windows over the Windows API, run under Wine: placement, menu, controls, radio group, focus
-// and keys, as the windows' handlers rely on them.
+// The windows over the Windows API, run under Wine: placement, frames, the menu, the task-bar
+// entry, fonts and keys in fields, beyond the form contract that every backend keeps.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -121,9 +121,9 @@ TEST_F(Win32FormsTest, AFixedWindowHasItsClientSizeBelowTheMenuAndIsCentredWhenF
     EXPECT_EQ(client.right, 857);
     EXPECT_EQ(client.bottom, 486);
     const LONG_PTR style = GetWindowLongPtrW(window(), GWL_STYLE);
-    EXPECT_EQ(style & (WS_THICKFRAME | WS_MAXIMIZEBOX), 0) << "a fixed border";
-    EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX),
-              WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
+    EXPECT_EQ(style & WS_THICKFRAME, 0) << "a fixed border";
+    EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX),
+              WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
     EXPECT_EQ(GetClassLongPtrW(window(), GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
     wchar_t caption[64];
     GetWindowTextW(window(), caption, 64);
@@ -144,6 +144,86 @@ TEST_F(Win32FormsTest, AFixedWindowHasItsClientSizeBelowTheMenuAndIsCentredWhenF
     GetWindowRect(window(), &outer);
     EXPECT_EQ(outer.left, 40) << "shown again where it was left";
     EXPECT_EQ(outer.top, 30);
+}
+
+TEST_F(Win32FormsTest, AFixedWindowIsMaximisedWithItsControlsInPlaceAndRestoredToItsSize) {
+    main->show();
+    ShowWindow(window(), SW_MAXIMIZE);
+    pump();
+    RECT client;
+    GetClientRect(window(), &client);
+    EXPECT_GT(client.right, 857);
+    RECT button;
+    GetWindowRect(handle("Button2"), &button);
+    MapWindowPoints(nullptr, window(), reinterpret_cast<POINT*>(&button), 2);
+    EXPECT_EQ(button.left, 712) << "in its design place";
+    EXPECT_EQ(button.top, 16);
+
+    main->setMenuItemVisible("N2", true);  // a menu made anew keeps the window maximised
+    EXPECT_TRUE(IsZoomed(window()));
+    ShowWindow(window(), SW_RESTORE);
+    pump();
+    GetClientRect(window(), &client);
+    EXPECT_EQ(client.right, 857);
+    EXPECT_EQ(client.bottom, 486);
+}
+
+// The windows the system gives a task-bar button: visible top-level windows that no window owns
+// and that are no tool windows.
+std::vector<HWND> taskBarWindows() {
+    std::vector<HWND> found;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM list) {
+            const LONG_PTR extended = GetWindowLongPtrW(window, GWL_EXSTYLE);
+            if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == nullptr &&
+                (extended & WS_EX_TOOLWINDOW) == 0) {
+                reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+TEST_F(Win32FormsTest, AllFormsShareOneTaskBarEntryTitledWithTheApplicationsTitle) {
+    Win32Toolkit titled("ege-physics");
+    titled.setPrompts(prompts);
+    auto welcome = titled.createForm({"Form2", "Заставка", 200, 100});
+    auto test = titled.createForm({"Form1", "Тест", 200, 100});
+    auto details = titled.createForm({"Form4", "Подробный результат", 200, 100, true});
+    auto entries = [&] {
+        std::vector<HWND> ours;
+        for (HWND window : taskBarWindows()) {
+            if (window != this->window()) {
+                ours.push_back(window);
+            }
+        }
+        return ours;
+    };
+    EXPECT_TRUE(entries().empty()) << "no entry while no window shows";
+    welcome->show();
+    test->show();
+    details->show();
+    ASSERT_EQ(entries().size(), 1u);
+    EXPECT_EQ(entries().front(), titled.applicationWindow());
+    wchar_t title[32];
+    GetWindowTextW(entries().front(), title, 32);
+    EXPECT_EQ(platform::narrow(title), "ege-physics");
+    welcome->hide();
+    test->hide();
+    EXPECT_EQ(entries().size(), 1u) << "while one window shows";
+    details->hide();
+    EXPECT_TRUE(entries().empty());
+}
+
+TEST_F(Win32FormsTest, TheFormsFontsHaveCyrillicLettersWhateverTheSystemsLanguage) {
+    const HDC context = GetDC(window());
+    const HFONT font = reinterpret_cast<HFONT>(SendMessageW(handle("Button2"), WM_GETFONT, 0, 0));
+    const HGDIOBJ previous = SelectObject(context, font);
+    EXPECT_EQ(GetTextCharset(context), RUSSIAN_CHARSET);
+    SelectObject(context, previous);
+    ReleaseDC(window(), context);
 }
 
 TEST_F(Win32FormsTest, AResizableWindowHasASizingBorderAndItsClientSize) {
@@ -210,38 +290,6 @@ TEST_F(Win32FormsTest, AMenuCommandRunsItsHandlerAndAnErrorInItShowsTheErrorBox)
     EXPECT_EQ(prompts.shown()[0].text, "Нет справки");
 }
 
-TEST_F(Win32FormsTest, RadioButtonsAreOneGroupWhoseHandlerRunsOnlyOnANewSelection) {
-    main->show();
-    std::vector<int> clicks(9);
-    for (int number = 1; number <= 8; ++number) {
-        control(("RadioButton" + std::to_string(number)).c_str()).onClick([&, number] {
-            ++clicks[number];
-        });
-    }
-    SendMessageW(handle("RadioButton2"), BM_CLICK, 0, 0);
-    EXPECT_EQ(clicks[2], 1);
-    EXPECT_TRUE(control("RadioButton2").isChecked());
-    SendMessageW(handle("RadioButton2"), BM_CLICK, 0, 0);
-    EXPECT_EQ(clicks[2], 1) << "a click on the selected button runs nothing";
-
-    control("RadioButton2").setVisible(false);
-    EXPECT_TRUE(control("RadioButton2").isChecked()) << "hiding does not deselect";
-    control("RadioButton6").setChecked(true);
-    EXPECT_FALSE(control("RadioButton2").isChecked()) << "hidden buttons belong to the group";
-    EXPECT_TRUE(control("RadioButton6").isChecked());
-    EXPECT_EQ(clicks[6], 0) << "selecting by program runs no handler";
-
-    SendMessageW(handle("RadioButton3"), BM_CLICK, 0, 0);
-    EXPECT_EQ(clicks[3], 1);
-    EXPECT_FALSE(control("RadioButton6").isChecked());
-    control("RadioButton3").setChecked(false);
-    for (int number = 1; number <= 8; ++number) {
-        EXPECT_FALSE(control(("RadioButton" + std::to_string(number)).c_str()).isChecked())
-            << number;
-    }
-    EXPECT_EQ(clicks, (std::vector<int>{0, 0, 1, 1, 0, 0, 0, 0, 0}));
-}
-
 TEST_F(Win32FormsTest, TheFirstInTheFocusOrderHoldsTheFocusAndTabSkipsWhatCannotTakeIt) {
     main->show();
     EXPECT_EQ(GetFocus(), handle("Button2"));
@@ -267,20 +315,6 @@ TEST_F(Win32FormsTest, TheFirstInTheFocusOrderHoldsTheFocusAndTabSkipsWhatCannot
     EXPECT_EQ(GetFocus(), handle("Button2")) << "the order wraps round";
 }
 
-TEST_F(Win32FormsTest, HidingTheControlWithTheFocusGivesTheFocusToTheWindow) {
-    main->show();
-    int answered = 0;
-    control("RadioButton1").onClick([&] { ++answered; });
-    SendMessageW(handle("RadioButton1"), BM_CLICK, 0, 0);
-    ASSERT_EQ(GetFocus(), handle("RadioButton1")) << "the click leaves the focus on the option";
-    control("RadioButton1").setVisible(false);
-    EXPECT_EQ(GetFocus(), window());
-    pressKey(window(), VK_SPACE);
-    pressKey(window(), VK_RETURN);
-    EXPECT_EQ(answered, 1) << "space and enter on the window do nothing";
-    EXPECT_FALSE(toolkit.ended());
-}
-
 TEST_F(Win32FormsTest, DigitKeysReachTheWindowUnlessAnEditFieldTakesThem) {
     std::vector<int> digits;
     main->onDigitKey([&](int digit) { digits.push_back(digit); });
@@ -294,24 +328,6 @@ TEST_F(Win32FormsTest, DigitKeysReachTheWindowUnlessAnEditFieldTakesThem) {
     pressKey(handle("Edit2"), '3');
     EXPECT_EQ(digits, (std::vector<int>{2, 4}));
     EXPECT_EQ(control("Edit2").text(), "3");
-}
-
-TEST_F(Win32FormsTest, TheCloseBoxRunsItsHandlerAndHidesOnlyTheMainWindowEndsTheProgram) {
-    auto details = toolkit.createForm({"Form4", "Подробный результат", 200, 100, true});
-    int closed = 0;
-    details->onCloseBox([&] { ++closed; });
-    details->show();
-    SendMessageW(windowOf(*details), WM_CLOSE, 0, 0);
-    EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(details->isVisible());
-    EXPECT_TRUE(IsWindow(windowOf(*details))) << "hidden, not destroyed";
-    EXPECT_FALSE(toolkit.ended());
-
-    main->show();
-    SendMessageW(window(), WM_CLOSE, 0, 0);
-    EXPECT_FALSE(main->isVisible());
-    EXPECT_TRUE(toolkit.ended());
-    EXPECT_EQ(toolkit.run(), 0);
 }
 
 TEST_F(Win32FormsTest, ClosingTheMainWindowByProgramEndsTheEventLoop) {

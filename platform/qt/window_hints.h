@@ -1,0 +1,20 @@
+#pragma once
+
+class QWidget;
+
+namespace platform::qt {
+
+/// What a top-level window asks of the window manager beyond what Qt offers.
+struct FrameHints {
+    /// No sizing border, but the maximise button and command kept (a window manager offers
+    /// maximise only to a window it may resize).
+    bool maximisableWithoutResizing = false;
+    /// False: the window is left off the task bar.
+    bool taskBarEntry = true;
+};
+
+/// Sets the hints on a top-level window before it is first shown. Only X11 has them; on other
+/// platforms nothing changes.
+void setFrameHints(QWidget& window, const FrameHints& hints);
+
+}  // namespace platform::qt

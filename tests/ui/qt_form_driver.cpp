@@ -1,0 +1,97 @@
+// The form contract against the Qt backend, on Qt's offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+#include "platform/qt/qt_form.h"
+#include "platform/qt/qt_toolkit.h"
+#include "tests/support/form_contract.h"
+
+namespace {
+
+class QtFormDriver : public testsupport::FormDriver {
+  public:
+    explicit QtFormDriver(platform::Prompts& prompts) { toolkit_.setPrompts(prompts); }
+
+    platform::Toolkit& toolkit() override { return toolkit_; }
+    bool ended() const override { return toolkit_.ended(); }
+
+    void click(platform::Form& form, std::string_view name,
+               std::chrono::milliseconds after) override {
+        QWidget* target = child(form, name);
+        activate(form);
+        // The press comes `after` the previous one, by the events' own times.
+        time_ += static_cast<int>(after.count());
+        QTest::lastMouseTimestamp = time_ - 1;
+        QTest::mousePress(target, Qt::LeftButton);
+        QTest::mouseRelease(target, Qt::LeftButton);
+    }
+
+    void pressDigit(platform::Form& form, int digit, bool autoRepeat) override {
+        activate(form);
+        const auto key = static_cast<Qt::Key>(Qt::Key_0 + digit);
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::NoModifier, QString::number(digit), autoRepeat);
+            event.setTimestamp(static_cast<quint64>(time_ += 40));
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+        }
+    }
+
+    void pressKey(platform::Form& form, Key key) override {
+        static constexpr Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab};
+        activate(form);
+        QTest::keyClick(QApplication::focusWidget(), keys[static_cast<int>(key)]);
+    }
+
+    std::string focus(platform::Form& form, const platform::FormDesign&) override {
+        activate(form);
+        const QWidget* focused = QApplication::focusWidget();
+        if (focused == window(form)) {
+            return {};
+        }
+        return focused != nullptr ? focused->objectName().toStdString() : "(nothing)";
+    }
+
+    void chooseMenuItem(platform::Form& form, const platform::FormDesign&,
+                        std::string_view name) override {
+        window(form)->findChild<QAction*>(QString::fromUtf8(name.data(), name.size()))->trigger();
+    }
+
+    void pressCloseBox(platform::Form& form) override { window(form)->close(); }
+
+  private:
+    static QWidget* window(platform::Form& form) {
+        return dynamic_cast<platform::qt::QtForm&>(form).window();
+    }
+    static QWidget* child(platform::Form& form, std::string_view name) {
+        return window(form)->findChild<QWidget*>(QString::fromUtf8(name.data(), name.size()));
+    }
+    static void activate(platform::Form& form) {
+        QWidget* shown = window(form);
+        if (!shown->isActiveWindow()) {
+            shown->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(shown));
+        }
+    }
+
+    int argc_ = 1;
+    char name_[12] = "ege-physics";
+    char* argv_[2] = {name_, nullptr};
+    platform::qt::QtToolkit toolkit_{argc_, argv_};
+    int time_ = 100000;
+};
+
+std::unique_ptr<testsupport::FormDriver> makeDriver(platform::Prompts& prompts) {
+    return std::make_unique<QtFormDriver>(prompts);
+}
+
+}  // namespace
+
+namespace testsupport {
+
+INSTANTIATE_TEST_SUITE_P(Qt, FormContract, testing::Values(&makeDriver));
+
+}  // namespace testsupport
