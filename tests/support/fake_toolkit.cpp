@@ -113,8 +113,22 @@ void FakeForm::click(std::string_view name, std::chrono::milliseconds after) {
         }
         control.setChecked(true);
     }
-    focus_ = std::string(name);
+    setFocus(std::string(name));
     run(control.click_);
+}
+
+void FakeForm::setFocus(std::string name) {
+    if (!focus_.empty() && focus_ != name &&
+        fake(focus_).design().kind == platform::ControlKind::Edit) {
+        platform::keepEnteredText(fake(focus_));
+    }
+    focus_ = std::move(name);
+}
+
+void FakeForm::paste(std::string_view field, const std::string& text) {
+    ASSERT_TRUE(isShowing(field)) << field << " is not visible to the student";
+    setFocus(std::string(field));
+    fake(field).setText(text);
 }
 
 void FakeForm::choose(std::string_view name) {
@@ -170,7 +184,7 @@ void FakeForm::moveFocus() {
     for (std::size_t step = 1; step <= order.size(); ++step) {
         const std::string& next = order[(from + step) % order.size()];
         if (isTabStop(next)) {
-            focus_ = next;
+            setFocus(next);
             return;
         }
     }

@@ -62,7 +62,7 @@ class FakeForm : public platform::Form {
     void hide() override { visible_ = false; }
     void close() override;
     bool isVisible() const override { return visible_; }
-    void takeFocus() override { focus_.clear(); }
+    void takeFocus() override { setFocus({}); }
 
     /// A click on a control that the student can see, `after` the previous gesture: buttons run
     /// their handler; a radio button is selected (deselecting the others) and runs its handler
@@ -73,6 +73,9 @@ class FakeForm : public platform::Form {
     /// A digit key pressed; `autoRepeat` for the repeats of a held key.
     void pressDigit(int digit, bool autoRepeat = false);
     void pressKey(Key key, bool autoRepeat = false);
+    /// Focuses a field and puts the text into it; the field keeps what the program keeps of it
+    /// once it is left.
+    void paste(std::string_view field, const std::string& text);
     void pressCloseBox();
 
     FakeControl& fake(std::string_view name);
@@ -87,6 +90,7 @@ class FakeForm : public platform::Form {
   private:
     void run(const std::function<void()>& handler);
     void moveFocus();
+    void setFocus(std::string name);
     bool isTabStop(const std::string& name);
 
     platform::FormDesign design_;

@@ -33,6 +33,8 @@ class FormDriver {
     virtual void pressDigit(platform::Form& form, int digit, bool autoRepeat) = 0;
     /// A key pressed and released where the keyboard focus is.
     virtual void pressKey(platform::Form& form, Key key) = 0;
+    /// Focuses a field and puts text into it as a paste does, without leaving it.
+    virtual void paste(platform::Form& form, std::string_view field, const std::string& text) = 0;
     /// The design name of the control with the keyboard focus; empty when the window has it.
     virtual std::string focus(platform::Form& form, const platform::FormDesign& design) = 0;
     /// Chooses a visible item of the menu bar, as a click on it would.

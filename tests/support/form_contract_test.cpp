@@ -60,7 +60,6 @@ void FormContract::showSet(int set, bool visible) {
     }
 }
 
-
 TEST_P(FormContract, OptionButtonsAreOneGroupWhoseHandlerRunsOnlyOnANewSelection) {
     click(radio(2));
     click(radio(2));
@@ -151,6 +150,14 @@ TEST_P(FormContract, TabStopsAtTheSelectedOptionButtonAlone) {
     EXPECT_EQ(focus(), radio(3));
     driver->pressKey(*form, Key::Tab);
     EXPECT_EQ(focus(), "Button2");
+}
+
+TEST_P(FormContract, ALeftFieldKeepsWhatTheProgramsCodePageHoldsOfItsText) {
+    driver->paste(*form, "Edit1", "Петя😀 中 Ё");
+    EXPECT_EQ(control("Edit1").text(), "Петя😀 中 Ё") << "as typed while the field has the focus";
+    driver->pressKey(*form, Key::Tab);
+    EXPECT_NE(focus(), "Edit1");
+    EXPECT_EQ(control("Edit1").text(), "Петя? ? Ё");
 }
 
 TEST_P(FormContract, AHiddenMenuItemShowsWhenAskedAndRunsItsHandler) {

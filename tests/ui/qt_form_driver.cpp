@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 
 #include "platform/qt/qt_form.h"
@@ -44,6 +45,13 @@ class QtFormDriver : public testsupport::FormDriver {
         static constexpr Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab};
         activate(form);
         QTest::keyClick(QApplication::focusWidget(), keys[static_cast<int>(key)]);
+    }
+
+    void paste(platform::Form& form, std::string_view field, const std::string& text) override {
+        activate(form);
+        auto* edit = qobject_cast<QLineEdit*>(child(form, field));
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->insert(QString::fromStdString(text));
     }
 
     std::string focus(platform::Form& form, const platform::FormDesign&) override {

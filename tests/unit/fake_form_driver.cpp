@@ -26,6 +26,9 @@ class FakeFormDriver : public testsupport::FormDriver {
                                                  FakeForm::Key::Tab};
         fake(form).pressKey(keys[static_cast<int>(key)]);
     }
+    void paste(platform::Form& form, std::string_view field, const std::string& text) override {
+        fake(form).paste(field, text);
+    }
     std::string focus(platform::Form& form, const platform::FormDesign&) override {
         return fake(form).focus();
     }

@@ -66,6 +66,14 @@ class Win32FormDriver : public testsupport::FormDriver {
         send(GetFocus(), WM_KEYUP, code, scan | 0xC0000001, time_);
     }
 
+    void paste(platform::Form& form, std::string_view field, const std::string& text) override {
+        activate(form);
+        SetFocus(handle(form, field));
+        SendMessageW(handle(form, field), EM_REPLACESEL, TRUE,
+                     reinterpret_cast<LPARAM>(platform::widen(text).c_str()));
+        pump();
+    }
+
     std::string focus(platform::Form& form, const platform::FormDesign& design) override {
         activate(form);
         HWND focused = GetFocus();
