@@ -50,6 +50,7 @@ struct ControlDesign {
     Picture picture;
     std::string accessibleName;
     std::string accessibleDescription;
+    bool readOnly = false;  ///< A field the student can read and reach with Tab but not change.
 };
 
 /// A menu item; top-level items have an empty parent.

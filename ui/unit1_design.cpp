@@ -118,6 +118,8 @@ platform::FormDesign form1Design() {
     c.push_back({DetailsButton, Button, {208, 80, 73, 25}, "Подробнее", Regular11, Hidden});
     c.push_back({FinishButton, Button, {712, 16, 121, 33}, "Тест окончен", Regular11, Shown});
     c.push_back({ResultField, Edit, {128, 80, 57, 21}, "", Regular11, Hidden});
+    // Shows the score: a Tab stop for a screen reader to read, but no key changes it.
+    c.back().readOnly = true;
     for (int test = 2; test <= 5; ++test) {
         c.push_back({"Edit" + std::to_string(2 * test),
                      Edit,

@@ -52,8 +52,11 @@ QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
             button->setAutoDefault(false);
             return button;
         }
-        case ControlKind::Edit:
-            return new QLineEdit(caption, parent);
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(caption, parent);
+            edit->setReadOnly(design.readOnly);
+            return edit;
+        }
         case ControlKind::Panel: {
             auto* panel = new Panel(parent);
             panel->setCaption(caption);
@@ -83,6 +86,10 @@ QtControl::QtControl(const ControlDesign& design, QWidget* parent, QtToolkit& to
     widget_->setAccessibleDescription(QString::fromStdString(design.accessibleDescription));
     widget_->setVisible(design.visible);
     connectClick();
+}
+
+QtControl::~QtControl() {
+    QObject::disconnect(widget_, nullptr, nullptr, nullptr);
 }
 
 void QtControl::connectClick() {

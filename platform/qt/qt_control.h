@@ -14,6 +14,8 @@ class QtToolkit;
 class QtControl : public Control {
   public:
     QtControl(const ControlDesign& design, QWidget* parent, QtToolkit& toolkit);
+    /// The widget outlives its control until the window goes: it runs none of its handlers then.
+    ~QtControl() override;
 
     void setVisible(bool visible) override;
     bool isVisible() const override { return !widget_->isHidden(); }

@@ -23,6 +23,10 @@ namespace platform::qt {
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
+    if (key == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        enterMenuBar();
+        return;
+    }
     const bool plainDigit = key >= Qt::Key_0 && key <= Qt::Key_9 &&
                             (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plainDigit && digitKey) {
@@ -33,6 +37,16 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+void FormWindow::enterMenuBar() {
+    // F10 does what Alt does: the menu bar takes the keyboard with its first item highlighted.
+    // Qt's menu bar enters that mode on an Alt key pressed and released alone. (An event of the
+    // Alt key holds the modifiers as they were before it, as the keyboard reports them.)
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(this, &release);
 }
 
 void FormWindow::keyReleaseEvent(QKeyEvent* event) {

@@ -38,6 +38,7 @@ class FormWindow : public QMainWindow {
     };
 
     bool isRepeat(const QKeyEvent& press) const;
+    void enterMenuBar();
     void keepFixedSize();
 
     KeyRelease lastRelease_;

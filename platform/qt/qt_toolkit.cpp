@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QSocketNotifier>
-#include <QStyleFactory>
 #include <QTranslator>
 
 #include "platform/posix/termination.h"
+#include "platform/qt/program_style.h"
 #include "platform/qt/qt_form.h"
 
 namespace platform::qt {
@@ -26,7 +26,8 @@ QtToolkit::QtToolkit(int& argc, char** argv)
       translator_(std::make_unique<QTranslator>()) {
     // The program ends when its main window closes, not when no window is visible.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new ProgramStyle);
+    showFocusFrames(*application_);
     // The widget library's own texts (the file dialog's labels) in Russian, like the program's.
     if (translator_->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -1,6 +1,7 @@
 #include "platform/win32/win32_control.h"
 
 #include "platform/event_handler.h"
+#include "platform/win32/focus_ring.h"
 #include "platform/win32/font.h"
 #include "platform/win32/image_view.h"
 #include "platform/win32/panel.h"
@@ -42,6 +43,9 @@ HWND createWindow(const ControlDesign& design, HWND parent, int id) {
     // Every control is a group of its own, so the arrow keys never move the focus between
     // controls; lower siblings never draw over higher ones.
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_GROUP | kind.style;
+    if (design.readOnly) {
+        style |= ES_READONLY;
+    }
     if (design.visible) {
         style |= WS_VISIBLE;
     }
@@ -69,6 +73,9 @@ Win32Control::Win32Control(const ControlDesign& design, HWND parent, int id, Win
         forwardChildNotifications(window_);
     } else if (kind_ == ControlKind::Image) {
         image_ = std::make_unique<ImageView>(design.picture, window_);
+    } else if (kind_ == ControlKind::Button || kind_ == ControlKind::RadioButton ||
+               kind_ == ControlKind::Edit) {
+        drawFocusRing(window_);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <cmath>
 
 #include "data/question_table.h"
 #include "tests/ui/qt_program.h"
@@ -142,8 +143,6 @@ TEST_F(QtWindowsTest, TheTestMenuAppearsAfterRegistration) {
     EXPECT_EQ(visibleTitles(), QStringList({"Регистрация", "Выбор теста", "Информация"}));
 }
 
-}  // namespace
-
 // X11 repeats a held key as a release and a press at the same time, and Qt marks only some of
 // these presses as repeats.
 TEST_F(QtWindowsTest, AKeyPressAtTheTimeOfItsReleaseIsTheHeldKeysRepeat) {
@@ -166,3 +165,78 @@ TEST_F(QtWindowsTest, AKeyPressAtTheTimeOfItsReleaseIsTheHeldKeysRepeat) {
     send(QEvent::KeyPress, 1900);
     EXPECT_EQ(program->Form4.chosen(2), "3") << "a new press answers";
 }
+
+TEST_F(QtWindowsTest, TheResultFieldIsReachedByTabButNoKeyChangesIt) {
+    enterTest();
+    prompts.answerSaveFile(std::nullopt).expectWarn();
+    QTest::mouseClick(widget("Button2"), Qt::LeftButton);
+    form1()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1()));
+    widget("Button2")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), widget("Edit2"));
+    QTest::keyClicks(widget("Edit2"), "95");
+    QTest::keyClick(widget("Edit2"), Qt::Key_Backspace);
+    EXPECT_EQ(program->Form1.form().control("Edit2").text(), "0");
+}
+
+}  // namespace
+
+namespace {
+
+// WCAG's contrast ratio of two colours.
+double contrast(QColor a, QColor b) {
+    auto luminance = [](QColor c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+TEST_F(QtWindowsTest, TheFocusedControlStandsOutInAFrameTwoPixelsWide) {
+    QTest::mouseClick(child(form2(), "Button1"), Qt::LeftButton);
+    form1()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // from "Тест окончен"
+    QWidget* exitButton = widget("Button3");
+    ASSERT_EQ(QApplication::focusWidget(), exitButton);
+    QCoreApplication::processEvents();
+    const QImage shown = form1()->grab().toImage();
+    const QPoint corner = exitButton->mapTo(form1(), QPoint(0, 0));
+    const QColor face = shown.pixelColor(corner + QPoint(20, -10));
+
+    const int middle = exitButton->height() / 2;
+    for (const int outside : {1, 2}) {  // the dark ring, just outside the button
+        const QColor ring = shown.pixelColor(corner + QPoint(-outside, middle));
+        EXPECT_GE(contrast(ring, face), 3.0) << outside << " px left of the button";
+    }
+    const QImage unfocused = [&] {
+        widget("Button2")->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        return form1()->grab().toImage();
+    }();
+    EXPECT_LT(contrast(unfocused.pixelColor(corner + QPoint(-1, middle)), face), 1.5)
+        << "no ring once the focus has gone";
+}
+
+TEST_F(QtWindowsTest, FTenAndAltTakeTheMenuBarWithItsFirstItemHighlighted) {
+    QTest::mouseClick(child(form2(), "Button1"), Qt::LeftButton);
+    form1()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form1()));
+    auto* bar = dynamic_cast<QMainWindow*>(form1())->menuBar();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+    EXPECT_EQ(QApplication::focusWidget(), bar);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->text(), "Регистрация");
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(bar->activeAction()->text(), "Информация");
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_NE(QApplication::focusWidget(), bar) << "Esc gives the keyboard back";
+}
+
+}  // namespace

@@ -43,6 +43,7 @@ FormDesign testWindowDesign() {
         {"Panel1", Panel, {16, 8, 681, 329}, ""},
         {"RadioGroup1", Frame, {88, 360, 241, 73}, "Выберите ответ", Bold13},
     };
+    design.controls[2].readOnly = true;  // Edit2, the result field
     for (int number = 1; number <= 8; ++number) {
         design.controls.push_back({"RadioButton" + std::to_string(number),
                                    RadioButton,
@@ -52,6 +53,7 @@ FormDesign testWindowDesign() {
                                    number <= 4});
     }
     design.controls.push_back({"Button3", Button, {712, 64, 121, 33}, "Выход"});
+    design.controls.push_back({"Edit4", Edit, {712, 120, 57, 21}, ""});  // clear of the panel
     design.tabOrder = {"Button2", "Edit2", "Panel1", "RadioGroup1"};
     for (int number = 1; number <= 8; ++number) {
         design.tabOrder.push_back("RadioButton" + std::to_string(number));
@@ -226,6 +228,31 @@ TEST_F(Win32FormsTest, TheFormsFontsHaveCyrillicLettersWhateverTheSystemsLanguag
     ReleaseDC(window(), context);
 }
 
+TEST_F(Win32FormsTest, TheFocusedButtonOrFieldCarriesTheDarkFocusRing) {
+    main->show();
+    const auto ringAt = [&](const char* name, bool wholeWindow, int x) {
+        const HWND shown = handle(name);
+        RedrawWindow(shown, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+        pump();
+        RECT area;
+        GetWindowRect(shown, &area);
+        const HDC context = wholeWindow ? GetWindowDC(shown) : GetDC(shown);
+        const COLORREF pixel = GetPixel(context, x, (area.bottom - area.top) / 2);
+        ReleaseDC(shown, context);
+        return pixel;
+    };
+    const COLORREF ring = RGB(0x1A, 0x3E, 0x8C);
+    SetFocus(handle("Button3"));
+    pump();
+    EXPECT_EQ(ringAt("Button3", false, 0), ring);
+    EXPECT_EQ(ringAt("Button3", false, 1), ring) << "two pixels wide";
+    EXPECT_NE(ringAt("Button2", false, 1), ring) << "not on the button without the focus";
+    SetFocus(handle("Edit4"));
+    pump();
+    EXPECT_EQ(ringAt("Edit4", true, 1), ring) << "over the field's sunken edge";
+    EXPECT_NE(ringAt("Button3", false, 1), ring) << "gone with the focus";
+}
+
 TEST_F(Win32FormsTest, AResizableWindowHasASizingBorderAndItsClientSize) {
     // Smaller than any screen: the system caps a sizeable window at the screen's size.
     auto details = toolkit.createForm({"Form4", "Подробный результат", 400, 300, true});
@@ -247,7 +274,7 @@ TEST_F(Win32FormsTest, ALaterControlLiesAboveAnEarlierOneAndControlsSitOnTheirPa
     HWND button = dynamic_cast<Win32Control&>(form->control("Button1")).window();
     EXPECT_EQ(GetParent(button), panel);
     EXPECT_EQ(GetTopWindow(panel), button);
-    EXPECT_EQ(GetTopWindow(window()), handle("Button3"));
+    EXPECT_EQ(GetTopWindow(window()), handle("Edit4"));
     EXPECT_EQ(GetWindow(handle("Panel1"), GW_HWNDNEXT), handle("Edit2"));
 
     bool clicked = false;
@@ -302,6 +329,9 @@ TEST_F(Win32FormsTest, TheFirstInTheFocusOrderHoldsTheFocusAndTabSkipsWhatCannot
                  reinterpret_cast<LPARAM>(&to));
     EXPECT_EQ(from, 0u);
     EXPECT_EQ(to, 2u) << "the field's text is selected";
+    pressKey(handle("Edit2"), '5');
+    pressKey(handle("Edit2"), VK_BACK);
+    EXPECT_EQ(control("Edit2").text(), "28") << "no key changes the read-only result field";
 
     control("Edit2").setVisible(false);
     control("RadioButton2").setChecked(true);
@@ -324,10 +354,10 @@ TEST_F(Win32FormsTest, DigitKeysReachTheWindowUnlessAnEditFieldTakesThem) {
     pressKey(GetFocus(), 'A');
     EXPECT_EQ(digits, (std::vector<int>{2, 4}));
 
-    SetFocus(handle("Edit2"));
-    pressKey(handle("Edit2"), '3');
+    SetFocus(handle("Edit4"));
+    pressKey(handle("Edit4"), '3');
     EXPECT_EQ(digits, (std::vector<int>{2, 4}));
-    EXPECT_EQ(control("Edit2").text(), "3");
+    EXPECT_EQ(control("Edit4").text(), "3");
 }
 
 TEST_F(Win32FormsTest, ClosingTheMainWindowByProgramEndsTheEventLoop) {

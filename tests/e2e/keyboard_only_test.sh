@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# A whole run by keys alone, as a student without a mouse takes it: "Далее " holds the focus, F10
+# leads into the menu, the answers are digit keys, Tab reaches the result, "Подробнее", the details
+# window's "Скрыть", "Тест окончен" and "Выход". With SHOTS set to a folder (and SHOT_TOOL to
+# tests/e2e's screen_shot), every step leaves a picture of the screen there, to see the focus.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+report="$FILES/Морозов Илья 11Б.doc"
+step=0
+shot() {
+    step=$((step + 1))
+    if [ -n "${SHOTS:-}" ]; then
+        sleep 0.3
+        "$SHOT_TOOL" "$(printf '%s/%02d-%s.png' "$SHOTS" "$step" "$1")"
+    fi
+}
+# Keys pressed one after another in a window: keys WINDOW KEY...
+keys() {
+    local window=$1 key
+    shift
+    xdotool windowfocus --sync "$window"
+    for key in "$@"; do
+        xdotool key "$key"
+    done
+}
+# F10 and the arrow keys to a menu item: F10, Right as often as given, Return; for an item of a
+# submenu, Return again once the submenu is open.
+menu_item() {
+    local window=$1 right=$2 submenu=${3:-}
+    keys "$window" F10
+    for ((; right > 0; right--)); do
+        keys "$window" Right
+    done
+    shot menu
+    keys "$window" Return
+    if [ -n "$submenu" ]; then
+        poll "no menu opened" find_menu >/dev/null
+        shot submenu
+        xdotool key Return
+    fi
+}
+
+start_program
+welcome=$(wait_window "$APP_CAPTION" "$WELCOME_SIZE")
+shot welcome
+keys "$welcome" Return
+test_window=$(wait_window "$APP_CAPTION" "$TEST_SIZE")
+shot test-window
+
+menu_item "$test_window" 0  # Регистрация
+for entry in 1:Морозов 2:Илья 3:Петрович 4:11Б; do
+    answer_dialog "Регистрация: ${entry%%:*} шаг из 4" "${entry#*:}"
+done
+shot confirmation
+dismiss Information
+dismiss Warning
+menu_item "$test_window" 1 submenu  # Выбор теста → Тест 1
+shot question-1
+# By the key: right but for questions 1 and 2.
+keys "$test_window" 1 1 3 3 2  3 3 1 2 4  2 4 1 2 3  1 1 2 2 4  2 3 3 1 1
+shot result
+keys "$test_window" Tab Tab
+shot result-field
+keys "$test_window" Tab
+shot details-button
+keys "$test_window" Return
+details=$(wait_window "$DETAILS_CAPTION" "$DETAILS_SIZE")
+keys "$details" shift+Tab
+shot hide-button
+keys "$details" Return
+wait_closed "$details"
+keys "$test_window" shift+Tab shift+Tab
+shot finish-button
+keys "$test_window" Return
+answer_dialog "$SAVE_CAPTION" "$(path_for_program "$report")"
+dismiss Warning
+keys "$test_window" Tab Tab Tab
+shot exit-button
+keys "$test_window" Return
+expect_exit_0
+
+rows_3_to_25=$(printf '|         %s         |          %s         |\n' 3 3 3 3 2 2 3 3 3 3 1 1 2 2 4 4 2 2 4 4 1 1 2 2 3 3 1 1 1 1 2 2 2 2 4 4 2 2 3 3 3 3 1 1 1 1)
+expect_report "$report" <<REPORT
+Морозов Илья Петрович учащийся 11Б класса выполнил 92% работы.
+ Подробные результаты тестирования:
+ Тест 1
+------------------------------------------
+| Выбранный вариант | Правильный вариант |
+|         1         |          4         |
+|         1         |          2         |
+$rows_3_to_25
+------------------------------------------
+REPORT
+echo "keyboard only: passed"
