@@ -1,79 +1,21 @@
 #include "platform/qt/qt_form.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyleHints>
-#include <QTimer>
 #include <QWindow>
 
 #include "platform/event_handler.h"
 #include "platform/named.h"
-#include "platform/placement.h"
 #include "platform/qt/font.h"
 #include "platform/qt/qt_toolkit.h"
 #include "platform/qt/window_hints.h"
 
 namespace platform::qt {
-
-void FormWindow::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if (key == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
-        enterMenuBar();
-        return;
-    }
-    const bool plainDigit = key >= Qt::Key_0 && key <= Qt::Key_9 &&
-                            (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plainDigit && digitKey) {
-        // A held key answers once.
-        if (!isRepeat(*event)) {
-            digitKey(key - Qt::Key_0);
-        }
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
-}
-
-void FormWindow::enterMenuBar() {
-    // F10 does what Alt does: the menu bar takes the keyboard with its first item highlighted.
-    // Qt's menu bar enters that mode on an Alt key pressed and released alone. (An event of the
-    // Alt key holds the modifiers as they were before it, as the keyboard reports them.)
-    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
-    QCoreApplication::sendEvent(this, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
-    QCoreApplication::sendEvent(this, &release);
-}
-
-void FormWindow::keyReleaseEvent(QKeyEvent* event) {
-    lastRelease_ = {event->key(), event->timestamp()};
-    QMainWindow::keyReleaseEvent(event);
-}
-
-bool FormWindow::isRepeat(const QKeyEvent& press) const {
-    // X11 repeats a held key as a release and a press at the same time; Qt marks such a pair only
-    // when the press has already arrived as it reads the release, which misses some.
-    return press.isAutoRepeat() ||
-           (press.key() == lastRelease_.key && press.timestamp() == lastRelease_.timestamp);
-}
-
-void FormWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    if (!fixedSize.isEmpty() && size() != fixedSize) {
-        // Asked once the window manager has settled the state that came with the new size.
-        QTimer::singleShot(0, this, [this] { keepFixedSize(); });
-    }
-}
-
-void FormWindow::keepFixedSize() {
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && size() != fixedSize) {
-        resize(fixedSize);
-    }
-}
 
 RadioPressFilter::RadioPressFilter(QObject* parent)
     : QObject(parent), guard_(QGuiApplication::styleHints()->mouseDoubleClickInterval()) {}
@@ -90,13 +32,6 @@ bool RadioPressFilter::eventFilter(QObject* watched, QEvent* event) {
     return !guard_.acceptPress(static_cast<std::int64_t>(mouse->timestamp()));
 }
 
-void FormWindow::closeEvent(QCloseEvent* event) {
-    event->accept();
-    if (closeBox) {
-        closeBox();
-    }
-}
-
 QtForm::QtForm(const FormDesign& design, QtToolkit& toolkit, bool isMain)
     : toolkit_(toolkit),
       isMain_(isMain),
@@ -109,16 +44,17 @@ QtForm::QtForm(const FormDesign& design, QtToolkit& toolkit, bool isMain)
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     window_->setPalette(palette);
 
-    auto* client = new QWidget(window_.get());
-    client->setObjectName(QStringLiteral("client"));
-    client->setFont(resolveFont(design.font));
-    window_->setCentralWidget(client);
+    client_ = new QWidget;
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFont(resolveFont(design.font));
+    client_->setFixedSize(design.clientWidth, design.clientHeight);
+    window_->setClient(client_, design.resizable);
 
     buildMenu(design);
     buildControls(design);
     filterRadioPresses();
     applyTabOrder(design);
-    fixClientSize(design);
+    window_->fitScreen();
     window_->closeBox = [this] {
         runHandler(toolkit_.prompts(), closeBoxHandler_);
         if (isMain_) {
@@ -157,8 +93,7 @@ void QtForm::buildMenu(const FormDesign& design) {
 
 void QtForm::buildControls(const FormDesign& design) {
     for (const ControlDesign& row : design.controls) {
-        QWidget* parent =
-            row.parent.empty() ? window_->centralWidget() : controls_.at(row.parent)->widget();
+        QWidget* parent = row.parent.empty() ? client_ : controls_.at(row.parent)->widget();
         controls_.emplace(row.name, std::make_unique<QtControl>(row, parent, toolkit_));
     }
 }
@@ -179,15 +114,6 @@ void QtForm::applyTabOrder(const FormDesign& design) {
     for (std::size_t i = 1; i < design.tabOrder.size(); ++i) {
         QWidget::setTabOrder(controls_.at(design.tabOrder[i - 1])->widget(),
                              controls_.at(design.tabOrder[i])->widget());
-    }
-}
-
-void QtForm::fixClientSize(const FormDesign& design) {
-    const int menuHeight = design.menu.empty() ? 0 : window_->menuBar()->sizeHint().height();
-    const QSize outer(design.clientWidth, design.clientHeight + menuHeight);
-    window_->resize(outer);
-    if (!design.resizable) {
-        window_->fixedSize = outer;
     }
 }
 
@@ -225,11 +151,7 @@ void QtForm::onCloseBox(std::function<void()> handler) {
 
 void QtForm::show() {
     if (!placed_) {
-        const QRect screen = window_->screen()->geometry();
-        const QSize size = window_->frameGeometry().size();
-        const Point origin = centredOrigin(
-            {screen.x(), screen.y(), screen.width(), screen.height()}, size.width(), size.height());
-        window_->move(origin.x, origin.y);
+        window_->placeOnScreen();
     }
     // The window manager drops a hidden window's state: the hints go with every showing.
     if (!window_->isVisible()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMainWindow>
+#include <QObject>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include "platform/double_click_guard.h"
 #include "platform/form.h"
+#include "platform/qt/form_window.h"
 #include "platform/qt/qt_control.h"
 #include "platform/qt/window_hints.h"
 
@@ -16,33 +17,6 @@ class QAction;
 namespace platform::qt {
 
 class QtToolkit;
-
-/// The top-level window of a form: a client area below an optional menu bar. A window of fixed
-/// size keeps its design size unless it is maximised.
-class FormWindow : public QMainWindow {
-  public:
-    std::function<void(int)> digitKey;
-    std::function<void()> closeBox;
-    QSize fixedSize;  ///< Empty for a resizable window.
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-  private:
-    struct KeyRelease {
-        int key = 0;
-        quint64 timestamp = 0;
-    };
-
-    bool isRepeat(const QKeyEvent& press) const;
-    void enterMenuBar();
-    void keepFixedSize();
-
-    KeyRelease lastRelease_;
-};
 
 /// Holds back the second press of a double-click on the option buttons of a window.
 class RadioPressFilter : public QObject {
@@ -80,7 +54,6 @@ class QtForm : public Form {
     void buildMenu(const FormDesign& design);
     void buildControls(const FormDesign& design);
     void applyTabOrder(const FormDesign& design);
-    void fixClientSize(const FormDesign& design);
     void filterRadioPresses();
     QAction* menuItem(std::string_view name) const;
     void paintBeforeTheEventLoop();
@@ -92,6 +65,7 @@ class QtForm : public Form {
     QWidget* firstFocus_ = nullptr;
     std::function<void()> closeBoxHandler_;
     std::unique_ptr<FormWindow> window_;
+    QWidget* client_ = nullptr;  ///< Owned by the window, in its scroll area.
     std::map<std::string, std::unique_ptr<QtControl>, std::less<>> controls_;
     std::map<std::string, QAction*, std::less<>> menuItems_;
 };

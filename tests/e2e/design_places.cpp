@@ -40,12 +40,14 @@ void printMenu(QMainWindow* window) {
 void printForm(platform::Form& form) {
     auto* window = dynamic_cast<platform::qt::QtForm&>(form).window();
     window->layout()->activate();  // places the menu bar and the client area as showing would
-    print(window->objectName(), "window", QRect(QPoint(0, 0), window->size()));
-    print(window->objectName(), "client", window->centralWidget()->geometry());
+    print(window->objectName(), "window", QRect(QPoint(0, 0), window->designSize()));
+    QWidget* client = window->findChild<QWidget*>(QStringLiteral("client"));
+    print(window->objectName(), "client",
+          QRect(client->mapTo(window, QPoint(0, 0)), client->size()));
     if (!window->menuBar()->actions().isEmpty()) {
         printMenu(window);
     }
-    for (QWidget* control : window->centralWidget()->findChildren<QWidget*>()) {
+    for (QWidget* control : client->findChildren<QWidget*>()) {
         if (!control->objectName().isEmpty()) {
             print(window->objectName(), control->objectName(),
                   QRect(control->mapTo(window, QPoint(0, 0)), control->size()));

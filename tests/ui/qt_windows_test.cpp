@@ -39,10 +39,15 @@ TEST_F(QtWindowsTest, WindowsHaveTheirClientSizesAndAreCentredWhenFirstShown) {
     QTest::mouseClick(child(form2(), "Button1"), Qt::LeftButton);
     EXPECT_FALSE(form2()->isVisible());
     ASSERT_TRUE(form1()->isVisible());
-    auto* main = dynamic_cast<QMainWindow*>(form1());
-    EXPECT_EQ(main->centralWidget()->size(), QSize(857, 486));
-    EXPECT_EQ(form1()->pos(),
-              QPoint(centred(857, screen.width()), centred(form1()->height(), screen.height())));
+    EXPECT_EQ(child(form1(), "client")->size(), QSize(857, 486));
+    // Wider than this screen: it fills the screen's width, and its client area scrolls. It is
+    // made to fit once its frame is known.
+    QCoreApplication::processEvents();
+    const QRect outer = form1()->frameGeometry();
+    EXPECT_TRUE(screen.contains(outer)) << outer.width() << " x " << outer.height();
+    const int frame = outer.width() - form1()->width();
+    EXPECT_NEAR(outer.left(), centred(outer.width(), screen.width()), frame);
+    EXPECT_NEAR(outer.top(), centred(outer.height(), screen.height()), frame);
     EXPECT_EQ(form1()->palette().color(QPalette::Window),
               form1()->palette().color(QPalette::Button));
     EXPECT_EQ(form1()->focusWidget(), widget("Button2")) << "Тест окончен holds the focus";
@@ -55,7 +60,6 @@ TEST_F(QtWindowsTest, WindowsHaveTheirClientSizesAndAreCentredWhenFirstShown) {
 
 TEST_F(QtWindowsTest, AFixedWindowIsMaximisedWithItsControlsInPlaceAndOtherwiseKeepsItsSize) {
     QTest::mouseClick(child(form2(), "Button1"), Qt::LeftButton);
-    auto* main = dynamic_cast<QMainWindow*>(form1());
     const QSize design = form1()->size();
     form1()->resize(design + QSize(120, 80));
     QCoreApplication::processEvents();
@@ -67,11 +71,11 @@ TEST_F(QtWindowsTest, AFixedWindowIsMaximisedWithItsControlsInPlaceAndOtherwiseK
     EXPECT_EQ(widget("Button2")->geometry(), QRect(712, 16, 121, 33)) << "in its design place";
     form1()->showNormal();
     QCoreApplication::processEvents();
-    EXPECT_EQ(main->centralWidget()->size(), QSize(857, 486));
+    EXPECT_EQ(child(form1(), "client")->size(), QSize(857, 486));
 }
 
 TEST_F(QtWindowsTest, TheQuestionAreaLiesAboveTheResultArea) {
-    const QObjectList& order = dynamic_cast<QMainWindow*>(form1())->centralWidget()->children();
+    const QObjectList& order = child(form1(), "client")->children();
     const auto panel = order.indexOf(widget("Panel1"));
     for (const char* name : {"Label1", "Label3", "Label5", "Edit2", "Button1"}) {
         EXPECT_LT(order.indexOf(widget(name)), panel) << name;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+
+namespace platform::qt {
+
+/// The top-level window of a form: its design's client area, below an optional menu bar, in a
+/// scroll area. The window has its design size where the screen's work area has room for it and
+/// fills the work area where not, its client area then scrolling. A window of fixed size keeps
+/// that size unless it is maximised.
+class FormWindow : public QMainWindow {
+  public:
+    std::function<void(int)> digitKey;
+    std::function<void()> closeBox;
+
+    /// The design's client area, which the window shows in a scroll area.
+    void setClient(QWidget* client, bool resizable);
+    /// Gives the window its design size, or the room its screen's work area has.
+    void fitScreen();
+    /// Sizes the window for its screen and centres it there; once its frame is known, both are
+    /// done again if the frame reaches beyond the work area.
+    void placeOnScreen();
+    /// The window's size where its screen has room for it: the client area and the menu bar.
+    QSize designSize() const;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+  private:
+    struct KeyRelease {
+        int key = 0;
+        quint64 timestamp = 0;
+    };
+
+    bool isRepeat(const QKeyEvent& press) const;
+    void enterMenuBar();
+    bool isMaximised() const;
+    QSize fittedSize() const;
+    void keepFittedSize();
+
+    QWidget* client_ = nullptr;
+    bool resizable_ = false;
+    bool placing_ = false;  ///< Placed, and its first frame not yet seen.
+    KeyRelease lastRelease_;
+};
+
+}  // namespace platform::qt
