@@ -13,7 +13,13 @@ namespace {
 
 // The Motif window manager hints, which window managers still read for a window's frame.
 enum : std::uint32_t { HintsFunctions = 1, HintsDecorations = 2 };
-enum : std::uint32_t { FuncResize = 2, FuncMove = 4, FuncMinimise = 8, FuncMaximise = 16, FuncClose = 32 };
+enum : std::uint32_t {
+    FuncResize = 2,
+    FuncMove = 4,
+    FuncMinimise = 8,
+    FuncMaximise = 16,
+    FuncClose = 32
+};
 enum : std::uint32_t {
     DecorBorder = 2,
     DecorTitle = 8,

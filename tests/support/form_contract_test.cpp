@@ -60,7 +60,6 @@ void FormContract::showSet(int set, bool visible) {
     }
 }
 
-
 TEST_P(FormContract, OptionButtonsAreOneGroupWhoseHandlerRunsOnlyOnANewSelection) {
     click(radio(2));
     click(radio(2));
