@@ -11,10 +11,13 @@
 #include <QScreen>
 #include <QTest>
 #include <functional>
+#include <tuple>
 
 #include "tests/prompts/modal_answerer.h"
 #include "tests/prompts/qstring_printer.h"
 #include "tests/prompts/screen_placement.h"
+#include "tests/support/prompt_expectations.h"
+#include "tests/support/row_name.h"
 
 namespace {
 
@@ -22,8 +25,6 @@ using testsupport::clickButton;
 using testsupport::DialogAnswer;
 using testsupport::ModalAnswerer;
 using testsupport::pressKey;
-
-using Show = std::function<void(platform::Prompts&, const std::string&)>;
 
 QStringList sortedButtonTexts(const QMessageBox& box) {
     QStringList texts;
@@ -40,55 +41,31 @@ QLabel& messageLabel(QWidget& dialog) {
 
 // ---- Message boxes --------------------------------------------------------------------------
 
-struct BoxRow {
-    const char* name;
-    Show show;
-    QString title;
-    QMessageBox::Icon icon;
-    QString shownText;  // for the text "Выберите тест для решения"
-    QStringList buttons;
-    QString defaultButton;
-    QString escapeButton;
-};
+using testsupport::MessageBoxExpectation;
 
-void PrintTo(const BoxRow& row, std::ostream* out) {
-    *out << row.name;
+QString toQt(const std::string& text) {
+    return QString::fromStdString(text);
 }
 
-const BoxRow boxRows[] = {
-    {"Inform",
-     [](platform::Prompts& p, const std::string& text) { p.inform(text); },
-     "Information",
-     QMessageBox::Information,
-     "Выберите тест для решения",
-     {"OK"},
-     "OK",
-     "OK"},
-    {"Warn",
-     [](platform::Prompts& p, const std::string& text) { p.warn(text); },
-     "Warning",
-     QMessageBox::Warning,
-     "Выберите тест для решения",
-     {"OK"},
-     "OK",
-     "OK"},
-    {"AskYesNo",
-     [](platform::Prompts& p, const std::string& text) { p.askYesNo(text); },
-     "Information",
-     QMessageBox::Information,
-     "Выберите тест для решения",
-     {"&No", "&Yes"},
-     "&Yes",
-     "&No"},
-    {"ShowErrorTitledByTheProgramWithAFullStop",
-     [](platform::Prompts& p, const std::string& text) { p.showError(text); },
-     "Ege-physics",
-     QMessageBox::Critical,
-     "Выберите тест для решения.",
-     {"OK"},
-     "OK",
-     "OK"},
-};
+QStringList toQt(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& text : texts) {
+        list << toQt(text);
+    }
+    return list;
+}
+
+QMessageBox::Icon qtIcon(platform::MessageIcon icon) {
+    switch (icon) {
+        case platform::MessageIcon::Information:
+            return QMessageBox::Information;
+        case platform::MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case platform::MessageIcon::Error:
+            return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
 
 // The program's window, open in a corner and active when a box appears: Qt alone would centre the
 // box over it.
@@ -105,29 +82,29 @@ class ActiveWindowInACorner {
     QWidget window_;
 };
 
-class MessageBoxTest : public testing::TestWithParam<BoxRow> {
+class MessageBoxTest : public testing::TestWithParam<MessageBoxExpectation> {
   protected:
     ActiveWindowInACorner window_;
-    platform::qt::QtPrompts prompts{"Ege-physics"};
+    platform::qt::QtPrompts prompts{testsupport::ApplicationTitle};
 };
 
 TEST_P(MessageBoxTest, ShowsTitleIconTextAndButtonsModallyInTheScreensCentre) {
-    const BoxRow& row = GetParam();
+    const MessageBoxExpectation& expected = GetParam();
     ModalAnswerer answerer({[&](QWidget& dialog) {
         auto* box = qobject_cast<QMessageBox*>(&dialog);
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->windowTitle(), row.title);
-        EXPECT_EQ(box->icon(), row.icon);
+        EXPECT_EQ(box->windowTitle(), toQt(expected.title));
+        EXPECT_EQ(box->icon(), qtIcon(expected.icon));
         EXPECT_FALSE(box->iconPixmap().isNull());
-        EXPECT_EQ(box->text(), row.shownText);
-        EXPECT_EQ(sortedButtonTexts(*box), row.buttons);
-        EXPECT_EQ(box->defaultButton()->text(), row.defaultButton);
-        EXPECT_EQ(box->escapeButton()->text(), row.escapeButton);
+        EXPECT_EQ(box->text(), toQt(expected.shownText));
+        EXPECT_EQ(sortedButtonTexts(*box), toQt(expected.buttons));
+        EXPECT_EQ(box->defaultButton()->text(), toQt(expected.defaultButton));
+        EXPECT_EQ(box->escapeButton()->text(), toQt(expected.escapeButton));
         EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
         testsupport::expectPlacedOnScreen(*box, 2);
         box->defaultButton()->click();
     }});
-    row.show(prompts, "Выберите тест для решения");
+    expected.show(prompts, testsupport::MessageText);
 }
 
 TEST_P(MessageBoxTest, ShowsMarkupInTheTextAsTyped) {
@@ -138,49 +115,29 @@ TEST_P(MessageBoxTest, ShowsMarkupInTheTextAsTyped) {
     GetParam().show(prompts, "<b>Иванов</b> &amp; <i>Пётр</i>");
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, MessageBoxTest, testing::ValuesIn(boxRows),
-                         [](const auto& row) { return std::string(row.param.name); });
-
-TEST(MessageBoxAnswers, OkBoxesCloseOnEnterEscAndTheirFrame) {
-    const std::pair<const char*, DialogAnswer> ways[] = {
-        {"Enter", [](QWidget& dialog) { pressKey(dialog, Qt::Key_Return); }},
-        {"Esc", [](QWidget& dialog) { pressKey(dialog, Qt::Key_Escape); }},
-        {"frame", [](QWidget& dialog) { dialog.close(); }},
+// Each button clicked, Enter, Esc and the close box: the box closes with the button they take.
+TEST_P(MessageBoxTest, AnswersWithTheButtonClickedOrTakenByEnterEscAndTheCloseBox) {
+    const MessageBoxExpectation& expected = GetParam();
+    std::vector<std::tuple<std::string, DialogAnswer, std::string>> ways = {
+        {"Enter", [](QWidget& dialog) { pressKey(dialog, Qt::Key_Return); },
+         expected.defaultButton},
+        {"Esc", [](QWidget& dialog) { pressKey(dialog, Qt::Key_Escape); }, expected.escapeButton},
+        {"the close box", [](QWidget& dialog) { dialog.close(); }, expected.escapeButton},
     };
-    platform::qt::QtPrompts prompts("Ege-physics");
-    for (const BoxRow& box : boxRows) {
-        if (box.buttons.size() != 1) {
-            continue;
-        }
-        for (const auto& [way, answer] : ways) {
-            SCOPED_TRACE(std::string(box.name) + " closed by " + way);
-            ModalAnswerer answerer({answer});
-            box.show(prompts, "Выберите тест для решения");
-        }
+    for (const std::string& button : expected.buttons) {
+        ways.emplace_back(
+            "clicking " + button, [button](QWidget& dialog) { clickButton(dialog, toQt(button)); },
+            button);
+    }
+    for (const auto& [way, answer, button] : ways) {
+        ModalAnswerer answerer({answer});
+        EXPECT_EQ(expected.show(prompts, testsupport::MessageText), button == "&Yes")
+            << way << " answers " << button;
     }
 }
 
-struct YesNoRow {
-    const char* behaviour;
-    DialogAnswer answer;
-    bool yes;
-};
-
-TEST(MessageBoxAnswers, AskYesNoIsYesOnlyOnYesOrEnter) {
-    const YesNoRow rows[] = {
-        {"clicking &Yes", [](QWidget& dialog) { clickButton(dialog, "&Yes"); }, true},
-        {"Enter takes the default &Yes", [](QWidget& dialog) { pressKey(dialog, Qt::Key_Return); },
-         true},
-        {"clicking &No", [](QWidget& dialog) { clickButton(dialog, "&No"); }, false},
-        {"Esc takes &No", [](QWidget& dialog) { pressKey(dialog, Qt::Key_Escape); }, false},
-        {"closing the frame is &No", [](QWidget& dialog) { dialog.close(); }, false},
-    };
-    platform::qt::QtPrompts prompts("Ege-physics");
-    for (const YesNoRow& row : rows) {
-        ModalAnswerer answerer({row.answer});
-        EXPECT_EQ(prompts.askYesNo("Начнем тестирование?"), row.yes) << row.behaviour;
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Boxes, MessageBoxTest, testing::ValuesIn(testsupport::messageBoxes),
+                         RowName());
 
 struct WrapRow {
     const char* behaviour;
@@ -193,7 +150,7 @@ TEST(MessageBoxText, WrapsAtHalfTheScreensWidth) {
         {"a short text stays on one line", 3, false},
         {"a long text wraps at half the screen, wider than Qt's 500 pixels", 60, true},
     };
-    platform::qt::QtPrompts prompts("Ege-physics");
+    platform::qt::QtPrompts prompts(testsupport::ApplicationTitle);
     for (const WrapRow& row : rows) {
         SCOPED_TRACE(row.behaviour);
         QStringList words;
@@ -215,17 +172,8 @@ TEST(MessageBoxText, WrapsAtHalfTheScreensWidth) {
 }
 
 TEST(MessageBoxText, BreaksAWordLongerThanALineSoThatEveryLetterShows) {
-    const std::string mixed =
-        "Иванов " + std::string(40, 'W') + "Щ" + std::string(60, 'm') + " 11А";
-    const std::string zhe = [] {
-        std::string letters;
-        for (int i = 0; i < 255; ++i) {
-            letters += "ж";
-        }
-        return letters;
-    }();
-    platform::qt::QtPrompts prompts("ege-physics");
-    for (const std::string& text : {zhe, mixed}) {
+    platform::qt::QtPrompts prompts(testsupport::ApplicationTitle);
+    for (const std::string& text : testsupport::textsWithAWordLongerThanALine) {
         ModalAnswerer answerer({[&](QWidget& dialog) {
             const QLabel& label = messageLabel(dialog);
             const int half = dialog.screen()->availableGeometry().width() / 2;
@@ -247,7 +195,7 @@ TEST(MessageBoxText, BreaksAWordLongerThanALineSoThatEveryLetterShows) {
 }
 
 TEST(MessageBoxText, TheBoxIsWideEnoughForItsWholeCaption) {
-    platform::qt::QtPrompts prompts("ege-physics");
+    platform::qt::QtPrompts prompts(testsupport::ApplicationTitle);
     ModalAnswerer answerer({[&](QWidget& dialog) {
         QFont bold = dialog.font();
         bold.setBold(true);
@@ -268,70 +216,67 @@ void type(QWidget& dialog, const QString& text) {
 }
 
 TEST(InputBox, ShowsCaptionPromptAndTheDefaultSelectedInAFieldOf255) {
+    const testsupport::InputBoxExpectation& expected = testsupport::firstRegistrationStep;
     ActiveWindowInACorner window;
-    platform::qt::QtPrompts prompts("Ege-physics");
-    ModalAnswerer answerer({[](QWidget& dialog) {
-        EXPECT_EQ(dialog.windowTitle(), "Регистрация: 1 шаг из 4");
+    platform::qt::QtPrompts prompts(testsupport::ApplicationTitle);
+    ModalAnswerer answerer({[&](QWidget& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), toQt(expected.caption));
         EXPECT_GE(dialog.width(),
                   dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + 100)
             << "the caption fits beside the title bar's buttons";
-        EXPECT_EQ(dialog.findChild<QLabel*>()->text(), "Введите Фамилию");
+        EXPECT_EQ(dialog.findChild<QLabel*>()->text(), toQt(expected.prompt));
         QLineEdit& field = inputField(dialog);
-        EXPECT_EQ(field.maxLength(), 255);
-        EXPECT_EQ(field.text(), "Иванов");
-        EXPECT_EQ(field.selectedText(), "Иванов");
+        EXPECT_EQ(field.maxLength(), expected.maxLength);
+        EXPECT_EQ(field.text(), toQt(expected.defaultText));
+        EXPECT_EQ(field.selectedText(), toQt(expected.defaultText));
         EXPECT_EQ(dialog.focusWidget(), &field);
         QStringList buttons;
         for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
             buttons << button->text();
-            EXPECT_EQ(button->isDefault(), button->text() == "OK") << button->text().toStdString();
+            EXPECT_EQ(button->isDefault(), button->text() == toQt(expected.defaultButton))
+                << button->text().toStdString();
         }
         buttons.sort();
-        EXPECT_EQ(buttons, QStringList({"Cancel", "OK"}));
+        EXPECT_EQ(buttons, toQt(expected.buttons));
         EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal);
         testsupport::expectPlacedOnScreen(dialog, 2);
-        clickButton(dialog, "OK");
+        clickButton(dialog, toQt(expected.defaultButton));
     }});
-    prompts.inputText("Регистрация: 1 шаг из 4", "Введите Фамилию", "Иванов");
+    prompts.inputText(expected.caption, expected.prompt, expected.defaultText);
 }
 
-struct InputRow {
-    const char* behaviour;
-    QString typed;  // typed over the selected default "Сидоров"
-    DialogAnswer close;
-    std::string result;
-};
-
-TEST(InputBox, ReturnsTheTextOnOkAndTheDefaultOtherwise) {
-    const DialogAnswer ok = [](QWidget& d) { clickButton(d, "OK"); };
-    const DialogAnswer enter = [](QWidget& d) { pressKey(d, Qt::Key_Return); };
-    const DialogAnswer cancel = [](QWidget& d) { clickButton(d, "Cancel"); };
-    const DialogAnswer esc = [](QWidget& d) { pressKey(d, Qt::Key_Escape); };
-    const DialogAnswer frame = [](QWidget& d) { d.close(); };
-    const DialogAnswer erase = [](QWidget& d) {
+DialogAnswer closing(testsupport::InputClose close) {
+    using testsupport::InputClose;
+    switch (close) {
+        case InputClose::Ok:
+            return [](QWidget& d) { clickButton(d, "OK"); };
+        case InputClose::Enter:
+            return [](QWidget& d) { pressKey(d, Qt::Key_Return); };
+        case InputClose::Cancel:
+            return [](QWidget& d) { clickButton(d, "Cancel"); };
+        case InputClose::Esc:
+            return [](QWidget& d) { pressKey(d, Qt::Key_Escape); };
+        case InputClose::CloseBox:
+            return [](QWidget& d) { d.close(); };
+        case InputClose::EmptiedThenOk:
+            break;
+    }
+    return [](QWidget& d) {
         pressKey(d, Qt::Key_Delete);
         clickButton(d, "OK");
     };
-    const InputRow rows[] = {
-        {"OK keeps an untouched default", "", ok, "Сидоров"},
-        {"typing replaces the selected default", "Ким", ok, "Ким"},
-        {"Enter is OK", "Ким", enter, "Ким"},
-        {"spaces are kept as typed", " Ли  ", ok, " Ли  "},
-        {"an emptied field gives an empty text", "", erase, ""},
-        {"Cancel returns the default", "Ким", cancel, "Сидоров"},
-        {"Esc returns the default", "Ким", esc, "Сидоров"},
-        {"closing returns the default", "Ким", frame, "Сидоров"},
-        {"at most 255 characters are taken", QString(300, u'я'), ok,
-         QString(255, u'я').toStdString()},
-    };
-    platform::qt::QtPrompts prompts("Ege-physics");
-    for (const InputRow& row : rows) {
+}
+
+TEST(InputBox, ReturnsTheTextOnOkAndTheDefaultOtherwise) {
+    platform::qt::QtPrompts prompts(testsupport::ApplicationTitle);
+    for (const testsupport::InputAnswer& row : testsupport::inputAnswers) {
         ModalAnswerer answerer({[&](QWidget& dialog) {
-            type(dialog, row.typed);
-            row.close(dialog);
+            type(dialog, toQt(row.typed));
+            closing(row.close)(dialog);
         }});
-        EXPECT_EQ(prompts.inputText("Регистрация: 2 шаг из 4", "Введите Имя", "Сидоров"),
-                  row.result)
+        EXPECT_EQ(
+            prompts.inputText("Регистрация: 2 шаг из 4", "Введите Имя", testsupport::InputDefault),
+            row.result)
             << row.behaviour;
     }
 }
@@ -352,7 +297,7 @@ TEST(InputBox, PastedTextKeepsOnlyItsFirstLine) {
         {"a break at the start pastes nothing", "\nabc", "XY"},
         {"a paragraph separator ends it", QString("a") + QChar(0x2029) + "b", "XaY"},
     };
-    platform::qt::QtPrompts prompts("Ege-physics");
+    platform::qt::QtPrompts prompts(testsupport::ApplicationTitle);
     for (const PasteRow& row : rows) {
         QGuiApplication::clipboard()->setText(row.clipboard);
         ModalAnswerer answerer({[](QWidget& dialog) {

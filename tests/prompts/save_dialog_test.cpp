@@ -12,6 +12,7 @@
 #include "tests/prompts/modal_answerer.h"
 #include "tests/prompts/qstring_printer.h"
 #include "tests/prompts/screen_placement.h"
+#include "tests/support/prompt_expectations.h"
 
 namespace {
 
@@ -54,9 +55,8 @@ class SaveDialogTest : public testing::Test {
     QString inHome(const QString& path) const { return QDir(home_.path()).filePath(path); }
     void makeFolder(const QString& path) const { ASSERT_TRUE(QDir(home_.path()).mkpath(path)); }
 
-    platform::SaveDialog design_{
-        "Сохранить как...", {{"Текстовый документ", "*.doc"}, {"*.doc", ""}}, "Результат.doc"};
-    platform::qt::QtPrompts prompts_{"Ege-physics"};
+    platform::SaveDialog design_ = testsupport::reportSaveDialog;
+    platform::qt::QtPrompts prompts_{testsupport::ApplicationTitle};
 
   private:
     QTemporaryDir home_;
@@ -79,11 +79,13 @@ TEST_F(SaveDialogTest, OpensAsDesignedInTheDocumentsFolderOrAtHome) {
         }
         ModalAnswerer answerer({[&](QWidget& dialog) {
             QFileDialog& box = fileDialog(dialog);
-            EXPECT_EQ(box.windowTitle(), "Сохранить как...");
+            EXPECT_EQ(box.windowTitle(),
+                      QString::fromStdString(testsupport::reportSaveDialog.title));
             EXPECT_EQ(box.nameFilters(), QStringList({"Текстовый документ (*.doc)", "*.doc"}));
             EXPECT_EQ(box.selectedNameFilter(), "Текстовый документ (*.doc)");
             EXPECT_EQ(box.directory().absolutePath(), QDir(inHome(row.folder)).absolutePath());
-            EXPECT_EQ(nameField(box).text(), "Результат.doc");
+            EXPECT_EQ(nameField(box).text(),
+                      QString::fromStdString(testsupport::reportSaveDialog.fileName));
             EXPECT_EQ(nameField(box).maxLength(), 259);
             EXPECT_TRUE(box.testOption(QFileDialog::DontUseNativeDialog));
             EXPECT_TRUE(box.testOption(QFileDialog::DontConfirmOverwrite));
@@ -98,7 +100,8 @@ TEST_F(SaveDialogTest, OpensAsDesignedInTheDocumentsFolderOrAtHome) {
             cancel(box);
         }});
         EXPECT_EQ(prompts_.chooseSaveFile(design_), std::nullopt);
-        EXPECT_EQ(design_.fileName, "Результат.doc") << "a cancelled dialog remembers nothing";
+        EXPECT_EQ(design_.fileName, testsupport::reportSaveDialog.fileName)
+            << "a cancelled dialog remembers nothing";
         EXPECT_EQ(design_.filterIndex, 1);
     }
 }
