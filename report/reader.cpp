@@ -30,21 +30,25 @@ std::string quoted(std::string_view text) {
     return "«" + std::string(text) + "»";
 }
 
+std::string byteCode(unsigned char byte) {
+    char code[8];
+    std::snprintf(code, sizeof code, "0x%02X", byte);
+    return code;
+}
+
 // A byte that no line of a report holds: a control character (the writer writes them as spaces)
 // or the undefined byte.
 void checkBytes(int line, std::string_view bytes) {
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        char code[8];
-        std::snprintf(code, sizeof code, "0x%02X", byte);
         if (c == '\r') {
             fail(line, "символ CR посреди строки");
         }
         if (byte < 0x20 || byte == 0x7F) {
-            fail(line, std::string("управляющий символ ") + code + ", которого в отчёте не бывает");
+            fail(line, "управляющий символ " + byteCode(byte) + ", которого в отчёте не бывает");
         }
         if (c == NotEncoded[0]) {
-            fail(line, std::string("байт ") + code + ", которого нет в Windows-1251");
+            fail(line, "байт " + byteCode(byte) + ", которого нет в Windows-1251");
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -87,10 +88,14 @@ std::string readFileStart(const std::string& path, std::size_t limit) {
     if (!S_ISREG(info.st_mode)) {
         throw IoError(error_number::AccessDenied);
     }
-    std::string bytes(limit, '\0');
+    // Room for the whole file as it is now and a byte more, so that its end shows at once.
+    std::string bytes(std::min(limit, static_cast<std::size_t>(info.st_size) + 1), '\0');
     std::size_t size = 0;
     while (size < limit) {
-        const ssize_t got = ::read(file.get(), bytes.data() + size, limit - size);
+        if (size == bytes.size()) {
+            bytes.resize(std::min(limit, 2 * bytes.size()));  // it has grown meanwhile
+        }
+        const ssize_t got = ::read(file.get(), bytes.data() + size, bytes.size() - size);
         if (got < 0 && errno == EINTR) {
             continue;
         }

@@ -95,10 +95,18 @@ std::string readFileStart(const std::string& path, std::size_t limit) {
     if (GetFileType(file.get()) != FILE_TYPE_DISK) {
         throw IoError(error_number::AccessDenied);
     }
-    std::string bytes(limit, '\0');
+    // Room for the whole file as it is now and a byte more, so that its end shows at once.
+    LARGE_INTEGER length{};
+    if (!GetFileSizeEx(file.get(), &length)) {
+        throwLastError();
+    }
+    std::string bytes(std::min(limit, static_cast<std::size_t>(length.QuadPart) + 1), '\0');
     std::size_t size = 0;
     while (size < limit) {
-        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(limit - size, 1u << 30));
+        if (size == bytes.size()) {
+            bytes.resize(std::min(limit, 2 * bytes.size()));  // it has grown meanwhile
+        }
+        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - size, 1u << 30));
         DWORD got = 0;
         if (!ReadFile(file.get(), bytes.data() + size, chunk, &got, nullptr)) {
             throwLastError();
