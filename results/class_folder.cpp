@@ -76,8 +76,10 @@ std::string_view shownClass(const StudentReport& student) {
 std::string editNote(const StudentReport& student) {
     std::string note;
     if (!report::percentageAgreesWithRows(student.report)) {
+        // No line break before the percent signs.
         note = "в первой строке " + std::to_string(student.report.percentage) +
-               " %, а по ответам в таблице " + exam::percentageText(student.correct) + " %";
+               "\u00A0%, а по ответам в таблице " + exam::percentageText(student.correct) +
+               "\u00A0%";
     }
     const std::vector<int> edited = report::editedCorrectTexts(student.report);
     if (!edited.empty()) {

@@ -147,7 +147,7 @@ class ClassSummary(Folder):
         petrov = by_file["Петров Илья 10Б.doc"]
         self.assertEqual(petrov[3:5], ["64", "18"])
         self.assertEqual(petrov[13], "5", "a text that is no option, as written")
-        self.assertEqual(petrov[30], "в первой строке 64 %, а по ответам в таблице 72 %; "
+        self.assertEqual(petrov[30], "в первой строке 64\u00a0%, а по ответам в таблице 72\u00a0%; "
                                      "изменён правильный вариант в вопросе 12")
         self.assertEqual(by_file["Результат.doc"][1:5], ["", "", "0", "0"])
 
