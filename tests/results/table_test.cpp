@@ -78,9 +78,10 @@ TEST(ClassTable, ChosenTextsAsWrittenAndTheEditNote) {
     student.report.chosen[2] = "=1+2";
     student.correct = 22;
     student.report.correct[4] = "1";
-    EXPECT_EQ(rowOf(student), "a;Петров;10Б;100;22;;два;'=1+2;" + KeyOptions.substr(6) +
-                                  ";\"в первой строке 100\u00A0%, а по ответам в таблице 88\u00A0%; "
-                                  "изменён правильный вариант в вопросе 5\"");
+    EXPECT_EQ(rowOf(student),
+              "a;Петров;10Б;100;22;;два;'=1+2;" + KeyOptions.substr(6) +
+                  ";\"в первой строке 100\u00A0%, а по ответам в таблице 88\u00A0%; "
+                  "изменён правильный вариант в вопросе 5\"");
 }
 
 }  // namespace
