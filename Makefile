@@ -26,6 +26,7 @@ bench: build
 	@bench/run.sh $(BUILD_DIR)
 
 screenshots: build
+	@tools/install-deps.sh --screenshots
 	@tools/screenshots.sh $(BUILD_DIR)
 
 # The Windows executable, cross-built: its pictures come from this machine's renderer.

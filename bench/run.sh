@@ -17,6 +17,15 @@ echo "Memory: the end-to-end whole run through the real window"
 BENCH_PROGRAM=$build/app/ege-physics BENCH_PEAK_RSS_FILE=$out/memory \
     "$here/../tests/e2e/run_under_xvfb.sh" "$build/bench/bench_peak_rss" \
     "$build/tests/e2e/design_places" "$here/../tests/e2e/whole_run_test.sh" >/dev/null
+echo "Class results: ege-results on a class of 1,000 reports, 10 runs"
+mkdir "$out/class"
+"$build/bench/bench_class_folder" "$out/class" 1000
+for _ in $(seq 10); do
+    start=$(date +%s%N)
+    "$build/results/app/ege-results" "$out/class" >/dev/null
+    microseconds=$((($(date +%s%N) - start) / 1000))
+    printf 'class elapsed_ms=%d.%03d\n' $((microseconds / 1000)) $((microseconds % 1000))
+done >"$out/class_runs"
 echo "Windows: Google Benchmark on Qt's offscreen platform"
 "$build/bench/bench_windows" --benchmark_out="$out/windows.json" --benchmark_out_format=json
 
@@ -29,9 +38,9 @@ benchmark_values() {
     ' "$1"
 }
 
-# The median of the field KEY over the starts of NAME.
+# The median of the field KEY over the starts of NAME (in FILE, the start-up runs by default).
 median_of() {
-    grep "^$1 " "$out/startup" | grep -o " $2=[0-9.]*" | cut -d= -f2 | sort -n |
+    grep "^$1 " "${3:-$out/startup}" | grep -o " $2=[0-9.]*" | cut -d= -f2 | sort -n |
         awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
@@ -59,7 +68,8 @@ awk -v bare_ms="$bare_ms" -v program_ms="$program_ms" -v bare_kb="$bare_kb" \
     -v answer_p90="$(value_of BM_Answer/manual_time p90_ms)" \
     -v answer_max="$(value_of BM_Answer/manual_time max_ms)" \
     -v build_us="$(value_of BM_BuildReport real_time)" \
-    -v write_us="$(value_of BM_WriteReport real_time)" '
+    -v write_us="$(value_of BM_WriteReport real_time)" \
+    -v class_ms="$(median_of class elapsed_ms "$out/class_runs")" '
     function met(ok) { return ok ? "yes" : "**no**" }
     BEGIN {
         mb = 1024
@@ -77,6 +87,8 @@ awk -v bare_ms="$bare_ms" -v program_ms="$program_ms" -v bare_kb="$bare_kb" \
             answer_median, answer_p90, answer_max, met(answer_median < 2)
         printf "| Building the report (mean) | %.1f µs | | | | |\n", build_us
         printf "| Building and writing the report to a file (mean) | %.1f µs | | | | |\n", write_us
+        printf "| A class of 1,000 reports summarised by ege-results: read, table and page written (median of 10 runs) | %.0f ms | | | < 1 s | %s |\n",
+            class_ms, met(class_ms < 1000)
     }'
 
 echo

@@ -8,6 +8,7 @@ namespace {
 
 constexpr char Unmappable = '?';
 constexpr char32_t Invalid = 0xFFFFFFFF;
+constexpr std::string_view Replacement = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
 
 // The characters of bytes 0x80 to 0xBF; 0 marks 0x98, which the code page leaves undefined.
 constexpr std::array<char16_t, 64> UpperHalf = {
@@ -122,9 +123,24 @@ std::string fromCp1251(std::string_view bytes) {
     for (const char byte : bytes) {
         const char32_t code = decode(static_cast<unsigned char>(byte));
         if (code == 0 && byte != '\0') {
-            utf8.append("\xEF\xBF\xBD");  // U+FFFD for the one undefined byte
+            utf8.append(Replacement);  // for the one undefined byte
         } else {
             appendUtf8(utf8, code);
+        }
+    }
+    return utf8;
+}
+
+std::string wellFormedUtf8(std::string_view bytes) {
+    std::string utf8;
+    utf8.reserve(bytes.size());
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        const std::size_t start = pos;
+        if (decodeNext(bytes, pos) == Invalid) {
+            utf8.append(Replacement);
+        } else {
+            utf8.append(bytes.substr(start, pos - start));
         }
     }
     return utf8;

@@ -16,6 +16,7 @@ inline constexpr int SharingViolation = 32;
 inline constexpr int DiskFull = 112;
 inline constexpr int NameTooLong = 206;
 inline constexpr int FileTooLarge = 223;
+inline constexpr int NotAFolder = 267;
 }  // namespace error_number
 
 /// An input/output failure with the Windows system error number that matches it. what() is the

@@ -5,19 +5,14 @@
 
 #include "platform/cp1251.h"
 #include "platform/file_output.h"
+#include "report/report_format.h"
 #include "testing/answer_key.h"
 
 namespace report {
 namespace {
 
-constexpr std::string_view LineEnd = "\r\n";
-constexpr std::string_view Rule = "------------------------------------------";
-constexpr std::string_view Header[] = {
-    " Подробные результаты тестирования:",
-    " Тест 1",
-    Rule,
-    "| Выбранный вариант | Правильный вариант |",
-};
+using namespace format;
+
 // The bytes of the whole report in UTF-8, with room for short texts in every field.
 constexpr std::size_t TypicalSize = 2048;
 
@@ -46,19 +41,19 @@ void appendStudentLine(std::string& out, const exam::RunState& state) {
     appendText(out, state.FirstName);
     out.push_back(' ');
     appendText(out, state.Patronymic);
-    out.append(" учащийся ");
+    out.append(NameEnd);
     appendText(out, state.SchoolClass);
-    out.append(" класса выполнил ");
+    out.append(ClassEnd);
     out.append(exam::percentageText(state.CorrectCount));
-    appendLine(out, "% работы.");
+    appendLine(out, PercentageEnd);
 }
 
 void appendRow(std::string& out, const exam::AnswerSheet& sheet, int question) {
-    out.append("|         ");
+    out.append(RowStart);
     appendText(out, sheet.chosen(question));
-    out.append("         |          ");
+    out.append(RowMiddle);
     appendText(out, sheet.correct(question));
-    appendLine(out, "         |");
+    appendLine(out, RowEnd);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs to build, run and test; installs only what is missing.
-# With --windows, also what cross-builds the Windows executable and runs it under Wine.
+# With --windows, also what cross-builds the Windows executable and runs it under Wine; with
+# --screenshots, the browser that renders the class results page for the README.
 set -euo pipefail
 
 packages=(
-    cmake make g++ pkg-config python3 clang-format git
+    cmake make g++ pkg-config python3 python3-html5lib clang-format git
     qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev libxcb1-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core
@@ -13,6 +14,8 @@ packages=(
 if [ "${1:-}" = --windows ]; then
     # dpkg-dev unpacks the source package of libjpeg-turbo, which has no mingw build in Debian.
     packages+=(g++-mingw-w64-x86-64 wine wine64 nasm dpkg-dev)
+elif [ "${1:-}" = --screenshots ]; then
+    packages+=(chromium)
 fi
 
 missing=()

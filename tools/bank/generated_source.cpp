@@ -8,22 +8,6 @@
 namespace bank::source {
 namespace {
 
-// A C++ string literal of UTF-8 text.
-std::string literal(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
 std::string symbol(const std::string& name) {
     return "ege_bank_" + name;
 }
@@ -108,6 +92,21 @@ std::string preamble(Embedding embedding, const std::vector<EmbeddedFile>& embed
 }
 
 }  // namespace
+
+std::string literal(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
 
 std::string accessibleQuestion(const Question& question) {
     return std::to_string(question.number) + ". " + plainText(question.text);

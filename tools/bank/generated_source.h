@@ -26,6 +26,9 @@ std::string generatedSource(const std::vector<Question>& questions, const Render
 /// The Windows resource script that embeds the rendered files, for Embedding::Resources.
 std::string resourceScript(const std::vector<Question>& questions, const RenderedFiles& files);
 
+/// A C++ string literal of UTF-8 text.
+std::string literal(const std::string& text);
+
 /// Question k's text as printed, with its number, for a screen reader.
 std::string accessibleQuestion(const Question& question);
 

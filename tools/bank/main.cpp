@@ -7,6 +7,11 @@
 // and q09_figure.bmp, title.jpg, bank_content.cpp (the embedding) and pictures.txt (a review
 // of every picture's size, scale and type size). With --resources the embedding is for a Windows
 // executable: bank_content.cpp reads the pictures from its resources, which bank.rc declares.
+//
+//   ege-bank-render --texts SOURCE OUTFILE
+//
+// writes the C++ source of the bank's texts only (questions, options, typical mistakes) for the
+// class results, with no pictures.
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -24,6 +29,7 @@
 #include "tools/bank/page_render.h"
 #include "tools/bank/placement.h"
 #include "tools/bank/question_source.h"
+#include "tools/bank/texts_source.h"
 #include "tools/bank/title_picture.h"
 
 namespace {
@@ -161,12 +167,29 @@ int render(const std::string& sourcePath, const std::string& creditPath, const s
     return 0;
 }
 
+int writeTexts(const std::string& sourcePath, const std::string& out) {
+    try {
+        const std::vector<Question> questions = parseQuestions(readFile(sourcePath));
+        checkBank(questions);
+        writeText(out, textsSource(questions));
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", sourcePath.c_str(), error.what());
+        return 1;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string_view(argv[1]) == "--texts") {
+        return writeTexts(argv[2], argv[3]);
+    }
     const bool resources = argc == 5 && std::string_view(argv[4]) == "--resources";
     if (argc != 4 && !resources) {
-        std::fprintf(stderr, "usage: %s SOURCE CREDIT OUTDIR [--resources]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s SOURCE CREDIT OUTDIR [--resources] | --texts SOURCE OUTFILE\n",
+                     argv[0]);
         return 2;
     }
     // A build step: no display is needed to print the pictures.

@@ -4,10 +4,9 @@
 #include <string_view>
 #include <vector>
 
-namespace bank::source {
+#include "data/bank_texts.h"
 
-/// How a piece of printed text sits on its line.
-enum class Script { Normal, Super, Sub };
+namespace bank::source {
 
 /// A piece of text in one style.
 struct Run {

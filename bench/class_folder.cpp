@@ -1,0 +1,53 @@
+// Writes a class of reports for the class results' benchmark: bench_class_folder FOLDER COUNT.
+// Each report is what ege-physics writes for a student who answered every question, with answers
+// drawn from a fixed seed: a quarter of them wrong, so that every option is chosen somewhere.
+#include <array>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "platform/file_output.h"
+#include "report/report.h"
+#include "testing/answer_key.h"
+
+namespace {
+
+class Answers : public exam::AnswerSheet {
+  public:
+    std::string chosen(int question) const override { return chosen_.at(question - 1); }
+    void setChosen(int question, const std::string& text) override {
+        chosen_.at(question - 1) = text;
+    }
+    std::string correct(int question) const override {
+        return std::to_string(exam::correctOption(question));
+    }
+
+  private:
+    std::array<std::string, exam::QuestionCount> chosen_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s FOLDER COUNT\n", argv[0]);
+        return 2;
+    }
+    const std::string folder = argv[1];
+    const int count = std::stoi(argv[2]);
+    std::mt19937 random(16);
+    std::uniform_int_distribution<int> option(1, exam::OptionCount);
+    std::bernoulli_distribution wrong(0.25);
+    for (int student = 1; student <= count; ++student) {
+        exam::RunState state{"Фамилия" + std::to_string(student), "Имя", "Отчество", "10Б", 0};
+        Answers sheet;
+        for (int k = 1; k <= exam::QuestionCount; ++k) {
+            const int chosen = wrong(random) ? option(random) : exam::correctOption(k);
+            sheet.setChosen(k, std::to_string(chosen));
+            state.CorrectCount += chosen == exam::correctOption(k) ? 1 : 0;
+        }
+        report::writeReport(folder + "/Ученик " + std::to_string(student) + " 10Б.doc", state,
+                            sheet);
+    }
+    return 0;
+}

@@ -1,0 +1,123 @@
+#include "platform/folder_input.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/io_error.h"
+#include "platform/windows/wide.h"
+
+namespace platform {
+namespace {
+
+constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+[[noreturn]] void throwLastError() {
+    throw IoError(static_cast<int>(GetLastError()));
+}
+
+// A search or a file, closed by `Close` when it goes out of scope.
+template <BOOL(WINAPI* Close)(HANDLE)>
+class Owned {
+  public:
+    explicit Owned(HANDLE handle) : handle_(handle) {}
+    Owned(const Owned&) = delete;
+    Owned& operator=(const Owned&) = delete;
+    ~Owned() {
+        if (handle_ != INVALID_HANDLE_VALUE) {
+            Close(handle_);
+        }
+    }
+    HANDLE get() const { return handle_; }
+
+  private:
+    HANDLE handle_;
+};
+
+using Search = Owned<FindClose>;
+using File = Owned<CloseHandle>;
+
+void checkFolder(const std::wstring& folder) {
+    const DWORD attributes = GetFileAttributesW(folder.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        throw IoError(error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+                          ? error_number::InvalidFileName
+                          : static_cast<int>(error));
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        throw IoError(error_number::NotAFolder);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> regularFileNames(const std::string& folder) {
+    const std::wstring wideFolder = widen(folder);
+    checkFolder(wideFolder);
+    WIN32_FIND_DATAW entry{};
+    const Search search(FindFirstFileExW(widen(pathInFolder(folder, "*")).c_str(), FindExInfoBasic,
+                                         &entry, FindExSearchNameMatch, nullptr,
+                                         FIND_FIRST_EX_LARGE_FETCH));
+    std::vector<std::string> names;
+    if (search.get() == INVALID_HANDLE_VALUE) {
+        // An empty drive has not even "." to list.
+        if (GetLastError() == ERROR_FILE_NOT_FOUND) {
+            return names;
+        }
+        throwLastError();
+    }
+    do {
+        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+            names.push_back(narrow(entry.cFileName));
+        }
+    } while (FindNextFileW(search.get(), &entry));
+    if (GetLastError() != ERROR_NO_MORE_FILES) {
+        throwLastError();
+    }
+    return names;
+}
+
+std::string pathInFolder(const std::string& folder, const std::string& name) {
+    if (folder.empty() || folder.ends_with('\\') || folder.ends_with('/') ||
+        folder.ends_with(':')) {
+        return folder + name;
+    }
+    return folder + "\\" + name;
+}
+
+std::string readFileStart(const std::string& path, std::size_t limit) {
+    const File file(CreateFileW(widen(path).c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE) {
+        throwLastError();
+    }
+    if (GetFileType(file.get()) != FILE_TYPE_DISK) {
+        throw IoError(error_number::AccessDenied);
+    }
+    // Room for the whole file as it is now and a byte more, so that its end shows at once.
+    LARGE_INTEGER length{};
+    if (!GetFileSizeEx(file.get(), &length)) {
+        throwLastError();
+    }
+    std::string bytes(std::min(limit, static_cast<std::size_t>(length.QuadPart) + 1), '\0');
+    std::size_t size = 0;
+    while (size < limit) {
+        if (size == bytes.size()) {
+            bytes.resize(std::min(limit, 2 * bytes.size()));  // it has grown meanwhile
+        }
+        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - size, 1u << 30));
+        DWORD got = 0;
+        if (!ReadFile(file.get(), bytes.data() + size, chunk, &got, nullptr)) {
+            throwLastError();
+        }
+        if (got == 0) {
+            break;
+        }
+        size += got;
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "testing/answer_key.h"
+
+namespace report {
+
+/// A report read back from its file: the texts of the student's line and of the 25 rows in UTF-8,
+/// as they were written (so as the details window's fields held them, edited or not).
+struct ReadReport {
+    std::string name;  ///< Line 1 before " учащийся ": surname, first name, patronymic.
+    std::string schoolClass;  ///< Line 1 between " учащийся " and " класса выполнил ".
+    int percentage = 0;  ///< The whole number before "% работы.", 0 to 100.
+    std::array<std::string, exam::QuestionCount> chosen;
+    std::array<std::string, exam::QuestionCount> correct;
+};
+
+/// A file read as a report: the report, or why the file is not one, worded for the teacher
+/// ("строка 7: …", or a reason for the whole file such as "файл пуст").
+struct ReadResult {
+    std::optional<ReadReport> report;
+    std::string fault;
+};
+
+/// Reads bytes in the report's exact form: 31 lines in Windows-1251, each ending CR LF, with the
+/// fixed texts in their places. Any byte string is taken; anything else is a fault.
+ReadResult readReport(std::string_view bytes);
+
+/// The number of rows whose Chosen text is the key's option ("1".."4"); any other text, an
+/// empty one included, is wrong.
+int correctAnswers(const ReadReport& report);
+
+/// The questions whose Correct text is not the key's option: edited after the test.
+std::vector<int> editedCorrectTexts(const ReadReport& report);
+
+/// Whether line 1's percentage is the one the rows give: a report whose Chosen texts were edited
+/// in the details window after the test disagrees.
+bool percentageAgreesWithRows(const ReadReport& report);
+
+}  // namespace report

@@ -1,0 +1,120 @@
+#include "results/class_folder.h"
+
+#include <algorithm>
+
+#include "platform/cp1251.h"
+#include "platform/folder_input.h"
+#include "platform/io_error.h"
+#include "results/messages.h"
+#include "results/russian_order.h"
+#include "testing/run_state.h"
+
+namespace results {
+namespace {
+
+// A file name as shown in the table and the page: well-formed, without control characters
+// (a Linux name may hold a line break).
+std::string shownFileName(const std::string& name) {
+    std::string shown = platform::wellFormedUtf8(name);
+    std::string clean;
+    for (const char c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            clean += "\xEF\xBF\xBD";
+        } else {
+            clean += c;
+        }
+    }
+    return clean;
+}
+
+std::string_view withoutOuterSpaces(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(start, text.find_last_not_of(' ') - start + 1);
+}
+
+bool isSummaryFile(const std::string& name) {
+    return name == TableFileName || name == PageFileName;
+}
+
+// The report in the file, or why it is none.
+void readFile(const std::string& folder, const std::string& name, ClassFolder& read) {
+    const std::string shown = shownFileName(name);
+    std::string bytes;
+    try {
+        bytes = platform::readFileStart(platform::pathInFolder(folder, name), MaxReportBytes + 1);
+    } catch (const platform::IoError& error) {
+        read.others.push_back({shown, "файл не читается: " + ioProblem(error.number())});
+        return;
+    }
+    if (bytes.size() > MaxReportBytes) {
+        read.others.push_back({shown, "файл больше 4 МБ — это не отчёт"});
+        return;
+    }
+    report::ReadResult result = report::readReport(bytes);
+    if (!result.report) {
+        read.others.push_back({shown, std::move(result.fault)});
+        return;
+    }
+    const int correct = report::correctAnswers(*result.report);
+    read.reports.push_back({shown, std::move(*result.report), correct});
+}
+
+}  // namespace
+
+std::string_view shownName(const StudentReport& student) {
+    return withoutOuterSpaces(student.report.name);
+}
+
+std::string_view shownClass(const StudentReport& student) {
+    return withoutOuterSpaces(student.report.schoolClass);
+}
+
+std::string editNote(const StudentReport& student) {
+    std::string note;
+    if (!report::percentageAgreesWithRows(student.report)) {
+        // No line break before the percent signs.
+        note = "в первой строке " + std::to_string(student.report.percentage) +
+               "\u00A0%, а по ответам в таблице " + exam::percentageText(student.correct) +
+               "\u00A0%";
+    }
+    const std::vector<int> edited = report::editedCorrectTexts(student.report);
+    if (!edited.empty()) {
+        note += note.empty() ? "" : "; ";
+        note += (edited.size() == 1 ? "изменён правильный вариант в вопросе "
+                                    : "изменён правильный вариант в вопросах ") +
+                numberList(edited);
+    }
+    return note;
+}
+
+ClassFolder readClassFolder(const std::string& folder) {
+    ClassFolder read;
+    for (const std::string& name : platform::regularFileNames(folder)) {
+        if (!isSummaryFile(name)) {
+            readFile(folder, name, read);
+        }
+    }
+    std::sort(read.reports.begin(), read.reports.end(),
+              [](const StudentReport& a, const StudentReport& b) {
+                  const std::string_view left = shownName(a);
+                  const std::string_view right = shownName(b);
+                  // Reports without a name after the named ones.
+                  if (left.empty() != right.empty()) {
+                      return right.empty();
+                  }
+                  if (left != right) {
+                      return russianBefore(left, right);
+                  }
+                  return russianBefore(a.fileName, b.fileName);
+              });
+    std::sort(read.others.begin(), read.others.end(), [](const OtherFile& a, const OtherFile& b) {
+        return russianBefore(a.fileName, b.fileName);
+    });
+    return read;
+}
+
+}  // namespace results

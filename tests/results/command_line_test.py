@@ -1,0 +1,201 @@
+#!/usr/bin/python3
+"""ege-results on the command line, run as a teacher runs it.
+
+    command_line_test.py EGE_RESULTS CLASS_FOLDER
+
+The table it writes is read back with Python's csv module as a spreadsheet reads it (UTF-8 with a
+byte-order mark, ";"), the page with html5lib, an HTML parser that follows the HTML standard and
+stops at any parse error.
+"""
+import csv
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+import html5lib
+
+PROGRAM = None
+CLASS = None
+TABLE = "Итоги класса.csv"
+PAGE = "Итоги класса.html"
+HTML = "{http://www.w3.org/1999/xhtml}"
+SVG = "{http://www.w3.org/2000/svg}"
+NOBODY = 65534
+
+
+def run(*arguments, as_nobody=False):
+    command = [PROGRAM, *arguments]
+    if as_nobody and os.geteuid() == 0:
+        command = ["setpriv", f"--reuid={NOBODY}", f"--regid={NOBODY}", "--clear-groups",
+                   *command]
+    return subprocess.run(command, capture_output=True, text=True, timeout=60)
+
+
+def text_of(element):
+    return "".join(element.itertext())
+
+
+class Folder(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="ege-results-test-")
+        os.chmod(self.folder, 0o755)
+
+    def tearDown(self):
+        os.chmod(self.folder, 0o755)
+        shutil.rmtree(self.folder)
+
+    def class_folder(self):
+        folder = os.path.join(self.folder, "10Б")
+        shutil.copytree(CLASS, folder)
+        return folder
+
+    def expect_failure(self, result, line):
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stdout, "")
+        self.assertEqual(result.stderr, f"ege-results: {line}\n")
+
+
+class Arguments(Folder):
+    def test_help_says_how_to_use_it(self):
+        for option in ("--help", "-h"):
+            result = run(option)
+            self.assertEqual(result.returncode, 0)
+            self.assertTrue(result.stdout.startswith("Использование: ege-results ПАПКА\n"))
+            self.assertEqual(result.stderr, "")
+
+    def test_a_bad_argument_is_one_line_and_status_2(self):
+        usage = "укажите одну папку с отчётами: ege-results ПАПКА (см. ege-results --help)"
+        self.expect_failure(run(), usage)
+        self.expect_failure(run(self.folder, self.folder), usage)
+        self.expect_failure(run("--output", self.folder),
+                            "неизвестный параметр «--output» (см. ege-results --help)")
+
+    def test_a_folder_named_like_an_option_follows_two_hyphens(self):
+        folder = os.path.join(self.folder, "-10Б")
+        os.mkdir(folder)
+        result = run("--", folder)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(sorted(os.listdir(folder)), [TABLE, PAGE])
+
+    def test_a_folder_that_is_not_there_or_not_a_folder(self):
+        missing = os.path.join(self.folder, "нет")
+        self.expect_failure(run(missing), f"Папка «{missing}» не найдена.")
+        file = os.path.join(self.folder, "отчёт.doc")
+        open(file, "w").close()
+        self.expect_failure(run(file), f"«{file}» — не папка.")
+
+    def test_a_folder_that_cannot_be_written_or_read(self):
+        folder = self.class_folder()
+        before = sorted(os.listdir(folder))
+        if os.geteuid() != 0:
+            os.chmod(folder, 0o555)
+        self.expect_failure(run(folder, as_nobody=True),
+                            f"Не удалось записать «{folder}/{TABLE}»: нет доступа.")
+        self.assertEqual(sorted(os.listdir(folder)), before)
+        os.chmod(folder, 0o300 if os.geteuid() != 0 else 0o700)
+        self.expect_failure(run(folder, as_nobody=True),
+                            f"Папку «{folder}» не удалось прочитать: нет доступа.")
+
+
+class ClassSummary(Folder):
+    """The class of real reports, summarised once for all the checks."""
+
+    def setUp(self):
+        super().setUp()
+        self.class_path = self.class_folder()
+        with open(os.path.join(self.class_path, TABLE), "w") as old:
+            old.write("a summary of an earlier run")
+        self.result = run(self.class_path)
+
+    def test_prints_the_paths_of_both_files_it_wrote(self):
+        self.assertEqual(self.result.returncode, 0, self.result.stderr)
+        self.assertEqual(self.result.stderr, "")
+        table = os.path.join(self.class_path, TABLE)
+        page = os.path.join(self.class_path, PAGE)
+        self.assertEqual(self.result.stdout, f"{table}\n{page}\n")
+        names = sorted(os.listdir(self.class_path))
+        self.assertEqual(names, sorted(os.listdir(CLASS) + [TABLE, PAGE]),
+                         "the earlier summary replaced, no other file left")
+
+    def read_table(self):
+        with open(os.path.join(self.class_path, TABLE), "rb") as table:
+            data = table.read()
+        self.assertTrue(data.startswith(b"\xef\xbb\xbf"), "a byte-order mark")
+        self.assertIn(b"\r\n", data)
+        with open(os.path.join(self.class_path, TABLE), encoding="utf-8-sig", newline="") as table:
+            return list(csv.reader(table, delimiter=";"))
+
+    def test_the_table_reads_back_as_a_spreadsheet_reads_it(self):
+        rows = self.read_table()
+        header = rows[0]
+        self.assertEqual(header[:5], ["Файл", "Ученик", "Класс", "Процент", "Верных ответов"])
+        self.assertEqual(header[5:30], [f"Вопрос {k}" for k in range(1, 26)])
+        self.assertEqual(header[30], "Отчёт изменён")
+        self.assertTrue(all(len(row) == 31 for row in rows))
+        by_file = {row[0]: row for row in rows[1:]}
+        self.assertEqual(sorted(by_file), sorted(os.listdir(CLASS)))
+        elkina = by_file["Ёлкина Анна 10Б.doc"]
+        self.assertEqual(elkina[1:5], ["Ёлкина Анна Сергеевна", "10Б", "76", "19"])
+        self.assertEqual("".join(elkina[5:30]), "4213234134241232122423412")
+        sidorov = by_file["Сидоров Олег 10Б"]
+        self.assertEqual(sidorov[3:5], ["28", "7"])
+        self.assertEqual(sidorov[17:30], [""] * 13, "the unanswered questions are empty")
+        petrov = by_file["Петров Илья 10Б.doc"]
+        self.assertEqual(petrov[3:5], ["64", "18"])
+        self.assertEqual(petrov[13], "5", "a text that is no option, as written")
+        self.assertEqual(petrov[30], "в первой строке 64\u00a0%, а по ответам в таблице 72\u00a0%; "
+                                     "изменён правильный вариант в вопросе 12")
+        self.assertEqual(by_file["Результат.doc"][1:5], ["", "", "0", "0"])
+
+    def read_page(self):
+        with open(os.path.join(self.class_path, PAGE), "rb") as page:
+            parser = html5lib.HTMLParser(strict=True, namespaceHTMLElements=True)
+            return parser.parse(page.read())
+
+    def test_the_page_is_well_formed_and_self_contained(self):
+        page = self.read_page()
+        self.assertEqual(page.get("lang"), "ru")
+        for element in page.iter():
+            self.assertNotEqual(element.tag, HTML + "script")
+            self.assertNotEqual(element.tag, HTML + "link")
+            for attribute in ("src", "href"):
+                self.assertIsNone(element.get(attribute), ElementTree.tostring(element))
+        styles = [text_of(style) for style in page.iter(HTML + "style")]
+        self.assertTrue(any("@page { size: A4" in style for style in styles))
+        self.assertFalse(any("url(" in style or "@import" in style for style in styles))
+
+    def test_the_page_lists_the_students_by_result(self):
+        page = self.read_page()
+        table = next(t for t in page.iter(HTML + "table") if t.get("class") == "students")
+        rows = [[text_of(cell) for cell in row] for row in table.find(HTML + "tbody")]
+        self.assertEqual([row[3] for row in rows],
+                         ["100\u00a0%", "76\u00a0%", "64\u00a0%", "60\u00a0%", "28\u00a0%",
+                          "0\u00a0%"])
+        self.assertTrue(rows[2][1].startswith("Петров Илья Ильич отчёт изменён"))
+
+    def test_the_page_shows_the_questions_most_missed_first(self):
+        page = self.read_page()
+        chart = next(page.iter(SVG + "svg"))
+        bars = [float(bar.get("width")) for bar in chart.iter(SVG + "rect")]
+        self.assertEqual(len(bars), 25)
+        self.assertEqual(bars, sorted(bars), "the most missed at the top")
+        questions = [section for section in page.iter(HTML + "section")
+                     if section.get("class") == "question"]
+        self.assertEqual(len(questions), 25)
+        self.assertEqual(sorted(section.get("id") for section in questions),
+                         sorted(f"q{k}" for k in range(1, 26)))
+        first = text_of(questions[0].find(HTML + "h3"))
+        self.assertTrue(first.startswith("Вопрос 16 — верно ответили 1 из 6"), first)
+        rows = questions[0].find(HTML + "table").find(HTML + "tbody")
+        mistakes = [text_of(row[2]) for row in rows]
+        self.assertEqual(mistakes[0], "", "no mistake beside the right option")
+        self.assertEqual(mistakes[1], "BI/l")
+
+
+if __name__ == "__main__":
+    PROGRAM, CLASS = sys.argv[1], sys.argv[2]
+    unittest.main(argv=sys.argv[:1], verbosity=2)
