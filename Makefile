@@ -23,7 +23,7 @@ check: build
 
 bench: build
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
-	@bench/run.sh $(BUILD_DIR)
+	@bench/run.sh $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
 
 screenshots: build
 	@tools/screenshots.sh $(BUILD_DIR)

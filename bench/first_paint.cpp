@@ -37,6 +37,7 @@ double msSinceLaunch() {
 }
 
 bool reported = false;
+long paintedPeakRssKb = -1;
 
 std::vector<std::pair<const char*, double>>& steps() {
     static std::vector<std::pair<const char*, double>> marked;
@@ -65,11 +66,7 @@ class FirstPaint : public QObject {
   private:
     void report() {
         markStep("painted");
-        for (const auto& [name, ms] : steps()) {
-            std::printf("%s_ms=%.1f ", name, ms);
-        }
-        std::printf("peak_rss_kb=%ld\n", peakRssKb());
-        std::fflush(stdout);
+        paintedPeakRssKb = peakRssKb();
         reported = true;
         QCoreApplication::exit(0);
     }
@@ -89,6 +86,14 @@ void reportFirstPaint(const char* windowName) {
 
 bool firstPaintReported() {
     return reported;
+}
+
+void printSteps() {
+    for (const auto& [name, ms] : steps()) {
+        std::printf("%s_ms=%.1f ", name, ms);
+    }
+    std::printf("peak_rss_kb=%ld\n", paintedPeakRssKb);
+    std::fflush(stdout);
 }
 
 }  // namespace bench

@@ -1,5 +1,6 @@
 // The program as it starts (the same objects in the same order as ege-physics), reporting when
-// its welcome window has first been painted.
+// its welcome window has first been painted and when all its windows have been created (the
+// welcome window is painted before the test window and its pictures are made).
 #include "app/project1.h"
 #include "bench/first_paint.h"
 #include "platform/application_title.h"
@@ -15,5 +16,9 @@ int main(int argc, char** argv) {
     bench::reportFirstPaint("Form2");
     app::Program program(toolkit);
     bench::markStep("windows");
-    return bench::firstPaintReported() ? 0 : toolkit.run();
+    if (!bench::firstPaintReported()) {
+        toolkit.run();
+    }
+    bench::printSteps();
+    return 0;
 }

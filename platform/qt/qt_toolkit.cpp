@@ -1,6 +1,8 @@
 #include "platform/qt/qt_toolkit.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QSocketNotifier>
 #include <QStyleFactory>
@@ -15,6 +17,18 @@ namespace {
 
 bool ending = false;
 
+// The icon the executable carries as Qt resources under :/icon, in every size drawn; none in a
+// program without them.
+QIcon programIcon() {
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/icon"), {QStringLiteral("*.png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (sizes.hasNext()) {
+        icon.addFile(sizes.next());
+    }
+    return icon;
+}
+
 }  // namespace
 
 bool programEnding() {
@@ -27,6 +41,9 @@ QtToolkit::QtToolkit(int& argc, char** argv)
     // The program ends when its main window closes, not when no window is visible.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // Every window's icon; the desktop entry names the same icon for the menu and the task bar.
+    QApplication::setWindowIcon(programIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("ege-physics"));
     // The widget library's own texts (the file dialog's labels) in Russian, like the program's.
     if (translator_->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
