@@ -28,13 +28,14 @@ bench: build
 screenshots: build
 	@tools/screenshots.sh $(BUILD_DIR)
 
-# The Windows executable, cross-built: its pictures come from this machine's renderer.
+# The Windows executable, cross-built: its pictures and its icon come from this machine's renderers.
 windows: configure
 	@tools/install-deps.sh --windows
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target ege-bank-render
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target ege-bank-render ege-icon-render
 	@tools/windows/build-libjpeg.sh $(WINDOWS_BUILD_DIR)/libjpeg $(abspath $(WINDOWS_BUILD_DIR))/libjpeg/prefix
 	@cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 		-DCMAKE_BUILD_TYPE=Release -DEGE_BANK_RENDER=$(abspath $(BUILD_DIR))/tools/ege-bank-render \
+		-DEGE_ICON_RENDER=$(abspath $(BUILD_DIR))/tools/ege-icon-render \
 		-DJPEG_INCLUDE_DIR=$(abspath $(WINDOWS_BUILD_DIR))/libjpeg/prefix/include \
 		-DJPEG_LIBRARY=$(abspath $(WINDOWS_BUILD_DIR))/libjpeg/prefix/lib/libjpeg.a
 	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)

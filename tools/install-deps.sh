@@ -5,14 +5,15 @@ set -euo pipefail
 
 packages=(
     cmake make g++ pkg-config python3 clang-format git
-    qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev
+    qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth xdotool x11-utils strace procps
 )
 if [ "${1:-}" = --windows ]; then
-    # dpkg-dev unpacks the source package of libjpeg-turbo, which has no mingw build in Debian.
-    packages+=(g++-mingw-w64-x86-64 wine wine64 nasm dpkg-dev)
+    # dpkg-dev unpacks the source package of libjpeg-turbo, which has no mingw build in Debian;
+    # zlib has one.
+    packages+=(g++-mingw-w64-x86-64 wine wine64 nasm dpkg-dev libz-mingw-w64-dev)
 fi
 
 missing=()
