@@ -3,8 +3,9 @@ BUILD_DIR ?= build
 WINDOWS_BUILD_DIR ?= build-windows
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+PREFIX ?= /usr/local
 
-.PHONY: deps configure build run check bench screenshots windows check-windows format clean
+.PHONY: deps configure build run check install bench screenshots windows check-windows format clean
 
 deps:
 	@tools/install-deps.sh
@@ -20,6 +21,10 @@ run: build
 
 check: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The program stripped of its debug information, its desktop entry and its icon, under PREFIX.
+install: build
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX) --strip
 
 bench: build
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks

@@ -13,6 +13,10 @@ void markStep(const char* name);
 /// the loop runs.
 void reportFirstPaint(const char* windowName);
 
+/// Marks the step `name` when the window whose object name is `windowName` begins to be created
+/// (the first event that reaches one of its widgets).
+void markWindowCreation(const char* windowName, const char* name);
+
 /// Whether the first paint has been reported already (the window painted before the event loop
 /// ran).
 bool firstPaintReported();

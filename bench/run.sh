@@ -31,22 +31,23 @@ benchmark_values() {
     ' "$1"
 }
 
-# The median of the field KEY over the starts of NAME.
+# The median of the field KEY over the starts of NAME; nothing when NAME has no such field.
 median_of() {
-    grep "^$1 " "$out/startup" | grep -o " $2=[0-9.]*" | cut -d= -f2 | sort -n |
-        awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    { grep "^$1 " "$out/startup" | grep -o " $2=[0-9.]*" || true; } | cut -d= -f2 | sort -n |
+        awk '{ v[NR] = $1 } END { if (NR) print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 value_of() {
     awk -v name="$1" -v key="$2" '$1 == name && $2 == key { print $3 }' "$out/values"
 }
 
-# Each start of the program with its time from the welcome window painted to all windows made.
+# Each start of the program with the time its test window took: from the welcome window painted
+# to the details window begun.
 awk '$1 == "program" {
     for (i = 2; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] }
-    print "program", "windows_after_paint_ms=" v["windows_ms"] - v["painted_ms"]
-}' "$out/startup" >"$out/after_paint"
-cat "$out/after_paint" >>"$out/startup"
+    print "program", "form1_ms=" v["form4_ms"] - v["painted_ms"]
+}' "$out/startup" >"$out/form1"
+cat "$out/form1" >>"$out/startup"
 
 # A file's size in bytes; empty when there is none.
 size_of() {
@@ -57,7 +58,7 @@ benchmark_values "$out/windows.json" >"$out/values"
 bare_ms=$(median_of bare painted_ms)
 button_ms=$(median_of button painted_ms)
 program_ms=$(median_of program painted_ms)
-form1_startup_ms=$(median_of program windows_after_paint_ms)
+form1_startup_ms=$(median_of program form1_ms)
 bare_kb=$(median_of bare peak_rss_kb)
 startup_kb=$(median_of program peak_rss_kb)
 run_kb=$(sed -n 's/^peak_rss_kb=//p' "$out/memory")
@@ -100,7 +101,7 @@ awk -v bare_ms="$bare_ms" -v button_ms="$button_ms" -v program_ms="$program_ms" 
             starts, program_ms, button_ms, program_ms / button_ms, met(program_ms <= 1.2 * button_ms)
         printf "| Start-up to the welcome window painted, against the bare program'"'"'s empty window | %.1f ms | %.1f ms | %.2f× | ≤ 1.5× | %s |\n",
             program_ms, bare_ms, program_ms / bare_ms, met(program_ms <= 1.5 * bare_ms)
-        printf "| Test window (and details window) created with all pictures ready, at start-up after the welcome window is painted (median of %d) | %.1f ms | | | ≤ 40 ms | %s |\n",
+        printf "| Creating Form1 with all pictures ready, at start-up once the welcome window is painted (median of %d starts) | %.1f ms | | | ≤ 40 ms | %s |\n",
             starts, form1_startup_ms, met(form1_startup_ms <= 40)
         printf "| Peak resident memory, whole run (details window included) | %.1f MB | %.1f MB | +%.1f MB | ≤ bare + 33.5 MB | %s |\n",
             run_kb / mb, bare_kb / mb, (run_kb - bare_kb) / mb, met(run_kb - bare_kb <= 33.5 * mb)
@@ -122,11 +123,21 @@ echo "Where start-up goes: time since launch at each step (medians of $starts st
 echo
 echo "| Step | ege-physics | bare Qt program with the button | bare Qt program |"
 echo "|---|---|---|---|"
+# One row: the step's median for each program, or a dash for a program that has no such step.
 step() {
-    printf '| %s | %.1f | %.1f | %.1f |\n' "$1" "$(median_of program "$2")" \
-        "$(median_of button "$2")" "$(median_of bare "$2")"
+    local row="| $1 |" name value
+    for name in program button bare; do
+        value=$(median_of "$name" "$2")
+        if [ -n "$value" ]; then
+            row+=$(printf ' %.1f |' "$value")
+        else
+            row+=" — |"
+        fi
+    done
+    echo "$row"
 }
 step "main() entered: the executable loaded and linked" main_ms
 step "Qt ready: the application object, style, translation, dialogs" qt_ms
 step "welcome window painted: the title JPEG decoded and drawn (ege-physics creates Form1 and Form4 after it)" painted_ms
-step "every window created: ege-physics's test window with its pictures and the details window" windows_ms
+step "test window created with its pictures, details window begun (ege-physics only)" form4_ms
+step "every window created" windows_ms

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core
-    xvfb xauth xdotool x11-utils strace procps
+    xvfb xauth xdotool x11-utils strace procps desktop-file-utils
 )
 if [ "${1:-}" = --windows ]; then
     # dpkg-dev unpacks the source package of libjpeg-turbo, which has no mingw build in Debian;
