@@ -17,7 +17,7 @@ namespace {
 
 bool ending = false;
 
-// The icon the executable carries as Qt resources under :/icon, in every size drawn; none in a
+// The icon the executable carries as Qt resources under :/icon, in every size it holds; none in a
 // program without them.
 QIcon programIcon() {
     QIcon icon;
