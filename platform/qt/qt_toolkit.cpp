@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QSocketNotifier>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <cmath>
+#include <cstring>
 
 #include "platform/posix/termination.h"
 #include "platform/qt/qt_form.h"
@@ -17,14 +21,23 @@ namespace {
 
 bool ending = false;
 
-// The icon the executable carries as Qt resources under :/icon, in every size it holds; none in a
-// program without them.
+// The icon the executable carries as Qt resources: each size as the square picture's 32-bit
+// pixels (:/icon/16.argb …), taken as they are, so that no image decoder starts with the program;
+// none in a program without them.
 QIcon programIcon() {
     QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/icon"), {QStringLiteral("*.png")}, QDir::Files,
-                       QDirIterator::Subdirectories);
+    QDirIterator sizes(QStringLiteral(":/icon"), {QStringLiteral("*.argb")}, QDir::Files);
     while (sizes.hasNext()) {
-        icon.addFile(sizes.next());
+        QFile file(sizes.next());
+        const QByteArray pixels = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        const auto side =
+            static_cast<int>(std::lround(std::sqrt(static_cast<double>(pixels.size()) / 4)));
+        if (side > 0 && pixels.size() == 4 * side * side) {
+            QImage picture(side, side, QImage::Format_ARGB32);
+            std::memcpy(picture.bits(), pixels.constData(),
+                        static_cast<std::size_t>(pixels.size()));
+            icon.addPixmap(QPixmap::fromImage(picture));
+        }
     }
     return icon;
 }
