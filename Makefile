@@ -3,8 +3,9 @@ BUILD_DIR ?= build
 WINDOWS_BUILD_DIR ?= build-windows
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+PREFIX ?= /usr/local
 
-.PHONY: deps configure build run check bench screenshots windows check-windows format clean
+.PHONY: deps configure build run check install bench screenshots windows check-windows format clean
 
 deps:
 	@tools/install-deps.sh
@@ -21,21 +22,26 @@ run: build
 check: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# The program stripped of its debug information, its desktop entry and its icon, under PREFIX.
+install: build
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX) --strip
+
 bench: build
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
-	@bench/run.sh $(BUILD_DIR)
+	@bench/run.sh $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
 
 screenshots: build
 	@tools/install-deps.sh --screenshots
 	@tools/screenshots.sh $(BUILD_DIR)
 
-# The Windows executable, cross-built: its pictures come from this machine's renderer.
+# The Windows executable, cross-built: its pictures and its icon come from this machine's renderers.
 windows: configure
 	@tools/install-deps.sh --windows
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target ege-bank-render
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target ege-bank-render ege-icon-render
 	@tools/windows/build-libjpeg.sh $(WINDOWS_BUILD_DIR)/libjpeg $(abspath $(WINDOWS_BUILD_DIR))/libjpeg/prefix
 	@cmake -S . -B $(WINDOWS_BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 		-DCMAKE_BUILD_TYPE=Release -DEGE_BANK_RENDER=$(abspath $(BUILD_DIR))/tools/ege-bank-render \
+		-DEGE_ICON_RENDER=$(abspath $(BUILD_DIR))/tools/ege-icon-render \
 		-DJPEG_INCLUDE_DIR=$(abspath $(WINDOWS_BUILD_DIR))/libjpeg/prefix/include \
 		-DJPEG_LIBRARY=$(abspath $(WINDOWS_BUILD_DIR))/libjpeg/prefix/lib/libjpeg.a
 	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)

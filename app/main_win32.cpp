@@ -4,7 +4,9 @@
 #include <string>
 
 #include "app/project1.h"
+#include "data/bank.h"
 #include "platform/application_title.h"
+#include "platform/jpeg_decoder.h"
 #include "platform/win32/win32_prompts.h"
 #include "platform/win32/win32_toolkit.h"
 #include "platform/windows/wide.h"
@@ -29,6 +31,8 @@ std::string executablePath() {
 }  // namespace
 
 int main() {
+    // The title picture is decoded while the windows are made, ready before it is drawn.
+    platform::decodeJpegAhead(bank::titleJpeg());
     const std::string title = platform::applicationTitle(executablePath());
     platform::win32::Win32Toolkit toolkit(title);
     platform::win32::Win32Prompts prompts(title);

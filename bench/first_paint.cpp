@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,45 +38,48 @@ double msSinceLaunch() {
 }
 
 bool reported = false;
+long paintedPeakRssKb = -1;
 
 std::vector<std::pair<const char*, double>>& steps() {
     static std::vector<std::pair<const char*, double>> marked;
     return marked;
 }
 
-// Watches every widget's events for the first paint of a widget in the window. The report is
-// queued: it runs once the event that painted has been handled to the end, so that the whole window
-// (its children too) is painted and handed to the display.
-class FirstPaint : public QObject {
+// Watches every widget's events for the first event of `type` (of any type: QEvent::None) that
+// reaches a widget of the window named `windowName`, and then calls `seen`, once.
+class WindowWatch : public QObject {
   public:
-    explicit FirstPaint(const char* windowName)
-        : QObject(QCoreApplication::instance()), windowName_(QString::fromLatin1(windowName)) {}
+    WindowWatch(const char* windowName, QEvent::Type type, std::function<void()> seen)
+        : QObject(QCoreApplication::instance()),
+          windowName_(QString::fromLatin1(windowName)),
+          type_(type),
+          seen_(std::move(seen)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Paint && widget != nullptr &&
+        if ((type_ == QEvent::None || event->type() == type_) && widget != nullptr &&
             widget->window()->objectName() == windowName_) {
             QCoreApplication::instance()->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, &FirstPaint::report, Qt::QueuedConnection);
+            seen_();
         }
         return false;
     }
 
   private:
-    void report() {
-        markStep("painted");
-        for (const auto& [name, ms] : steps()) {
-            std::printf("%s_ms=%.1f ", name, ms);
-        }
-        std::printf("peak_rss_kb=%ld\n", peakRssKb());
-        std::fflush(stdout);
-        reported = true;
-        QCoreApplication::exit(0);
-    }
-
     QString windowName_;
+    QEvent::Type type_;
+    std::function<void()> seen_;
 };
+
+void reportPainted() {
+    markStep("painted");
+    paintedPeakRssKb = peakRssKb();
+    reported = true;
+    QCoreApplication::exit(0);
+}
 
 }  // namespace
 
@@ -84,11 +88,28 @@ void markStep(const char* name) {
 }
 
 void reportFirstPaint(const char* windowName) {
-    QCoreApplication::instance()->installEventFilter(new FirstPaint(windowName));
+    // Queued: the report runs once the event that painted has been handled to the end, so that
+    // the whole window (its children too) is painted and handed to the display.
+    new WindowWatch(windowName, QEvent::Paint, [] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &reportPainted,
+                                  Qt::QueuedConnection);
+    });
+}
+
+void markWindowCreation(const char* windowName, const char* name) {
+    new WindowWatch(windowName, QEvent::None, [name] { markStep(name); });
 }
 
 bool firstPaintReported() {
     return reported;
+}
+
+void printSteps() {
+    for (const auto& [name, ms] : steps()) {
+        std::printf("%s_ms=%.1f ", name, ms);
+    }
+    std::printf("peak_rss_kb=%ld\n", paintedPeakRssKb);
+    std::fflush(stdout);
 }
 
 }  // namespace bench

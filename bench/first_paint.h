@@ -7,13 +7,22 @@ namespace bench {
 /// by the launcher just before it starts the process).
 void markStep(const char* name);
 
-/// Once the window whose object name is `windowName` has been painted for the first time, prints
-/// one line "NAME_ms=T ... painted_ms=T peak_rss_kb=R": the time of every step marked so far and
-/// of the end of that painting, and R, the process's peak resident memory so far. Then ends the
-/// event loop. Call it before the window is created: it may be painted before the loop runs.
+/// Once the window whose object name is `windowName` has been painted for the first time, marks
+/// the step "painted" (the end of that painting) and notes the process's peak resident memory so
+/// far. Then ends the event loop. Call it before the window is created: it may be painted before
+/// the loop runs.
 void reportFirstPaint(const char* windowName);
 
-/// Whether the report has been printed already (the window painted before the event loop ran).
+/// Marks the step `name` when the window whose object name is `windowName` begins to be created
+/// (the first event that reaches one of its widgets).
+void markWindowCreation(const char* windowName, const char* name);
+
+/// Whether the first paint has been reported already (the window painted before the event loop
+/// ran).
 bool firstPaintReported();
+
+/// Prints one line "NAME_ms=T ... peak_rss_kb=R": the time of every step marked, and R, the peak
+/// resident memory when the window was first painted.
+void printSteps();
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 #include "data/bank.h"
 
 #include "data/bank_content.h"
+#include "platform/compressed_bitmap.h"
 
 namespace bank {
 namespace {
@@ -15,14 +16,22 @@ std::span<const unsigned char> bytes(const content::Blob& blob) {
 
 }  // namespace
 
-std::span<const unsigned char> questionBitmap(int question) {
+std::span<const unsigned char> questionPicture(int question) {
     return isQuestion(question) ? bytes(content::pictures().questionBitmaps[question - 1])
                                 : std::span<const unsigned char>();
 }
 
-std::span<const unsigned char> figureBitmap(int question) {
+std::span<const unsigned char> figurePicture(int question) {
     return isQuestion(question) ? bytes(content::pictures().figureBitmaps[question - 1])
                                 : std::span<const unsigned char>();
+}
+
+std::vector<unsigned char> questionBitmap(int question) {
+    return platform::decompressBitmap(questionPicture(question));
+}
+
+std::vector<unsigned char> figureBitmap(int question) {
+    return platform::decompressBitmap(figurePicture(question));
 }
 
 std::span<const unsigned char> titleJpeg() {

@@ -2,16 +2,25 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace bank {
 
-/// The picture of question k (1 to 25) of test 1: a 24-bit Windows bitmap file's bytes; empty
-/// for any other k.
-std::span<const unsigned char> questionBitmap(int question);
+/// The picture of question k (1 to 25) of test 1 as the program carries it: a two-colour Windows
+/// bitmap file (1 bit a pixel, black print on white), compressed as a zlib stream; empty for any
+/// other k.
+std::span<const unsigned char> questionPicture(int question);
 
-/// The figure under question k's picture (questions 7 and 9), as bitmap file bytes; empty for a
-/// question without a figure.
-std::span<const unsigned char> figureBitmap(int question);
+/// The figure under question k's picture (questions 7 and 9), carried as questionPicture() is;
+/// empty for a question without a figure.
+std::span<const unsigned char> figurePicture(int question);
+
+/// Question k's picture at full resolution, decompressed now: the bitmap file's bytes as the
+/// build rendered them; empty for any other k.
+std::vector<unsigned char> questionBitmap(int question);
+
+/// Question k's figure at full resolution, decompressed now; empty for a question without one.
+std::vector<unsigned char> figureBitmap(int question);
 
 /// The welcome window's title picture: a progressive JPEG file's bytes.
 std::span<const unsigned char> titleJpeg();

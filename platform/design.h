@@ -26,15 +26,16 @@ struct Rect {
     int h = 0;
 };
 
-enum class PictureFormat { None, Bitmap, Jpeg };
+/// A Windows bitmap file (24 bits or 1 bit a pixel, see BitmapFile), one compressed as a zlib
+/// stream, or a JPEG file.
+enum class PictureFormat { None, Bitmap, CompressedBitmap, Jpeg };
 
-/// A picture carried in the executable: a 24-bit Windows bitmap or a JPEG file's bytes.
+/// A picture carried in the executable: its file's bytes.
 struct Picture {
     PictureFormat format = PictureFormat::None;
     std::span<const unsigned char> bytes;
     bool stretch = false;      ///< Always scale to the view, even when smaller.
     bool transparent = false;  ///< The bottom-left pixel's exact colour shows what lies beneath.
-    bool embedded = false;     ///< The bytes are read-only data of the executable.
 };
 
 /// One row of a window's design table. Rows are created in order; a later row lies above an

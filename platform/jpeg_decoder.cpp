@@ -2,6 +2,8 @@
 
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h uses FILE without including it
+#include <future>
+#include <system_error>
 
 #include <jpeglib.h>
 
@@ -76,9 +78,7 @@ bool decodeGuarded(jpeg_decompress_struct& cinfo, ErrorManager& errors,
     return true;
 }
 
-}  // namespace
-
-DecodedJpeg decodeJpeg(std::span<const unsigned char> bytes) {
+DecodedJpeg decodeNow(std::span<const unsigned char> bytes) {
     DecodedJpeg picture;
     if (bytes.empty()) {
         picture.error = "no data";
@@ -97,6 +97,37 @@ DecodedJpeg decodeJpeg(std::span<const unsigned char> bytes) {
         return failed;
     }
     return picture;
+}
+
+// The decoding decodeJpegAhead() started, until decodeJpeg() takes it. Left untaken, it is waited
+// for as the program ends.
+struct Ahead {
+    std::span<const unsigned char> bytes;
+    std::future<DecodedJpeg> picture;
+};
+
+Ahead& ahead() {
+    static Ahead pending;
+    return pending;
+}
+
+}  // namespace
+
+void decodeJpegAhead(std::span<const unsigned char> bytes) {
+    try {
+        ahead() = {bytes, std::async(std::launch::async, [bytes] { return decodeNow(bytes); })};
+    } catch (const std::system_error&) {
+        // No thread to spare: the picture is decoded when it is asked for.
+    }
+}
+
+DecodedJpeg decodeJpeg(std::span<const unsigned char> bytes) {
+    Ahead& pending = ahead();
+    if (pending.picture.valid() && pending.bytes.data() == bytes.data() &&
+        pending.bytes.size() == bytes.size()) {
+        return pending.picture.get();  // waits for the worker, should it not be done yet
+    }
+    return decodeNow(bytes);
 }
 
 }  // namespace platform

@@ -23,4 +23,10 @@ struct DecodedJpeg {
 /// Corrupt or truncated data gives an empty picture with the error instead of ending the program.
 DecodedJpeg decodeJpeg(std::span<const unsigned char> bytes);
 
+/// Starts decoding `bytes` as decodeJpeg() does on a worker thread of its own, so that the work
+/// overlaps the rest of start-up: the next decodeJpeg() of the same bytes takes the result,
+/// waiting for it if need be, and nothing else is shared with the worker. Ask for it from the
+/// thread that started it. When no thread can be started, nothing is.
+void decodeJpegAhead(std::span<const unsigned char> bytes);
+
 }  // namespace platform

@@ -6,14 +6,15 @@ set -euo pipefail
 
 packages=(
     cmake make g++ pkg-config python3 python3-html5lib clang-format git
-    qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev libxcb1-dev
+    qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev libxcb1-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core
-    xvfb xauth xdotool x11-utils strace procps openbox wmctrl
+    xvfb xauth xdotool x11-utils strace procps openbox wmctrl desktop-file-utils
 )
 if [ "${1:-}" = --windows ]; then
-    # dpkg-dev unpacks the source package of libjpeg-turbo, which has no mingw build in Debian.
-    packages+=(g++-mingw-w64-x86-64 wine wine64 nasm dpkg-dev)
+    # dpkg-dev unpacks the source package of libjpeg-turbo, which has no mingw build in Debian;
+    # zlib has one.
+    packages+=(g++-mingw-w64-x86-64 wine wine64 nasm dpkg-dev libz-mingw-w64-dev)
 elif [ "${1:-}" = --screenshots ]; then
     packages+=(chromium)
 fi

@@ -15,11 +15,10 @@ using namespace form1;
 constexpr int OptionX[exam::OptionCount] = {104, 160, 216, 272};
 
 platform::Picture bitmap(std::span<const unsigned char> bytes, bool stretch = false) {
-    return {.format = platform::PictureFormat::Bitmap,
+    return {.format = platform::PictureFormat::CompressedBitmap,
             .bytes = bytes,
             .stretch = stretch,
-            .transparent = true,
-            .embedded = true};
+            .transparent = true};
 }
 
 // A question's picture carries its text as the view's accessible name and description.
@@ -31,7 +30,7 @@ platform::ControlDesign questionView(int question) {
             Regular11,
             Hidden,
             QuestionArea,
-            bitmap(bank::questionBitmap(question), bank::stretchesPicture(question)),
+            bitmap(bank::questionPicture(question), bank::stretchesPicture(question)),
             std::string(bank::questionText(question)),
             std::string(bank::optionsText(question))};
 }
@@ -44,7 +43,7 @@ platform::ControlDesign figureView(int question) {
             Regular11,
             Hidden,
             QuestionArea,
-            bitmap(bank::figureBitmap(question))};
+            bitmap(bank::figurePicture(question))};
 }
 
 // The 27 views in their stacking order: each figure lies just above its own question's picture.

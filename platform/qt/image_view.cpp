@@ -4,59 +4,92 @@
 #include <QResizeEvent>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/bitmap_file.h"
+#include "platform/compressed_bitmap.h"
 #include "platform/jpeg_decoder.h"
-#include "platform/memory_pages.h"
 #include "platform/picture_fit.h"
 
 namespace platform::qt {
 namespace {
 
-// Rows of 3-byte pixels, top-down, in the byte order of their source.
-struct PixelRows {
-    int width = 0;
-    int height = 0;
-    const unsigned char* first = nullptr;  ///< The top row.
-    std::ptrdiff_t stride = 0;             ///< From one row to the next one down.
-    bool bgr = false;
-
-    const unsigned char* pixel(int x, int y) const { return first + stride * y + 3 * x; }
-    QRgb rgb(int x, int y) const {
-        const unsigned char* p = pixel(x, y);
-        return bgr ? qRgb(p[2], p[1], p[0]) : qRgb(p[0], p[1], p[2]);
-    }
-};
-
-// A bitmap file's rows, top-down.
-PixelRows rowsOf(const BitmapFile& bitmap) {
-    return {bitmap.width, bitmap.height, bitmap.row(0),
-            bitmap.bottomUp ? -bitmap.rowBytes : bitmap.rowBytes, true};
+QRgb opaque(std::uint32_t rgb) {
+    return 0xFF000000u | rgb;
 }
 
-// The picture at `size` by whole pixels (each target pixel takes the source pixel under its
-// centre); pixels of exactly `key`'s colour become see-through.
-QImage sample(const PixelRows& source, PictureSize size, std::optional<QRgb> key) {
-    QImage image(size.w, size.h, QImage::Format_ARGB32_Premultiplied);
-    std::vector<int> columns(size.w);
-    for (int x = 0; x < size.w; ++x) {
-        columns[x] =
-            static_cast<int>((2 * static_cast<std::int64_t>(x) + 1) * source.width / (2 * size.w));
+// Whole-pixel scaling of one side: each shown pixel takes the source pixel under its centre.
+std::vector<int> sourcePositions(int sourceLength, int shownLength) {
+    std::vector<int> positions(shownLength);
+    for (int i = 0; i < shownLength; ++i) {
+        positions[i] = static_cast<int>((2 * static_cast<std::int64_t>(i) + 1) * sourceLength /
+                                        (2 * shownLength));
     }
+    return positions;
+}
+
+// The picture of `source` pixels at `size` in `format`: `rowAt(y)` gives source row y from the
+// top, `pixelAt(row, x)` the value to store for pixel x of such a row.
+template <typename Pixel, typename RowAt, typename PixelAt>
+QImage sample(PictureSize source, PictureSize size, QImage::Format format, RowAt rowAt,
+              PixelAt pixelAt) {
+    QImage image(size.w, size.h, format);
+    const std::vector<int> columns = sourcePositions(source.w, size.w);
+    const std::vector<int> rows = sourcePositions(source.h, size.h);
     for (int y = 0; y < size.h; ++y) {
-        const int sourceRow =
-            static_cast<int>((2 * static_cast<std::int64_t>(y) + 1) * source.height / (2 * size.h));
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const unsigned char* sourceRow = rowAt(rows[y]);
+        auto* row = reinterpret_cast<Pixel*>(image.scanLine(y));
         for (int x = 0; x < size.w; ++x) {
-            const QRgb colour = source.rgb(columns[x], sourceRow);
-            row[x] = key && colour == *key ? 0 : colour;
+            row[x] = pixelAt(sourceRow, columns[x]);
         }
     }
     return image;
 }
 
-PictureSize shownSize(const PixelRows& source, QSize view, bool stretch) {
-    return fitPicture({source.width, source.height}, {view.width(), view.height()}, stretch);
+// The bitmap at `view`'s size by the display rule; with `transparent`, pixels of exactly the
+// bottom-left pixel's colour become see-through. Black print on a see-through ground is kept as
+// its coverage alone, a quarter of the memory, drawn as the same pixels.
+QImage sampleBitmap(const BitmapFile& bitmap, QSize view, bool stretch, bool transparent) {
+    const PictureSize source{bitmap.width, bitmap.height};
+    const PictureSize size = fitPicture(source, {view.width(), view.height()}, stretch);
+    const std::uint32_t key = bitmap.colour(bitmap.row(bitmap.height - 1), 0);
+    const auto shown = [&](std::uint32_t rgb) -> QRgb {
+        return transparent && rgb == key ? 0 : opaque(rgb);
+    };
+    const auto rowAt = [&](int y) { return bitmap.row(y); };
+    if (bitmap.bitsPerPixel == 1) {
+        const QRgb colours[2] = {shown(bitmap.colours[0]), shown(bitmap.colours[1])};
+        const auto index = [](const unsigned char* row, int x) {
+            return BitmapFile::colourIndex(row, x);
+        };
+        const bool blackOrClear = ((colours[0] | colours[1]) & RGB_MASK) == 0;
+        if (blackOrClear) {
+            const unsigned char coverage[2] = {static_cast<unsigned char>(qAlpha(colours[0])),
+                                               static_cast<unsigned char>(qAlpha(colours[1]))};
+            return sample<unsigned char>(
+                source, size, QImage::Format_Alpha8, rowAt,
+                [&](const unsigned char* row, int x) { return coverage[index(row, x)]; });
+        }
+        return sample<QRgb>(
+            source, size, QImage::Format_ARGB32_Premultiplied, rowAt,
+            [&](const unsigned char* row, int x) { return colours[index(row, x)]; });
+    }
+    return sample<QRgb>(
+        source, size, QImage::Format_ARGB32_Premultiplied, rowAt,
+        [&](const unsigned char* row, int x) { return shown(bitmap.colour(row, x)); });
+}
+
+// A decoded JPEG at `view`'s size by the display rule, opaque.
+QImage sampleJpeg(const DecodedJpeg& jpeg, QSize view, bool stretch) {
+    const PictureSize source{jpeg.width, jpeg.height};
+    return sample<QRgb>(
+        source, fitPicture(source, {view.width(), view.height()}, stretch),
+        QImage::Format_ARGB32_Premultiplied,
+        [&](int y) { return jpeg.rgb.data() + 3L * jpeg.width * y; },
+        [](const unsigned char* row, int x) {
+            const unsigned char* pixel = row + 3 * x;
+            return qRgb(pixel[0], pixel[1], pixel[2]);
+        });
 }
 
 }  // namespace
@@ -70,24 +103,18 @@ ImageView::ImageView(const Picture& picture, QSize size, QWidget* parent)
 void ImageView::prepare() {
     preparedFor_ = size();
     shown_ = QImage();
-    decoded_ = false;
-    if (picture_.format != PictureFormat::Bitmap) {
-        return;
+    decoded_ = picture_.format != PictureFormat::Jpeg;
+    if (picture_.format == PictureFormat::CompressedBitmap) {
+        // Decompressed for this only: the view keeps nothing but its drawn copy.
+        prepareBitmap(decompressBitmap(picture_.bytes));
+    } else if (picture_.format == PictureFormat::Bitmap) {
+        prepareBitmap(picture_.bytes);
     }
-    decoded_ = true;
-    const std::optional<BitmapFile> bitmap = readBitmapFile(picture_.bytes);
-    if (!bitmap) {
-        return;
-    }
-    const PixelRows rows = rowsOf(*bitmap);
-    std::optional<QRgb> key;
-    if (picture_.transparent) {
-        key = rows.rgb(0, rows.height - 1);
-    }
-    shown_ = sample(rows, shownSize(rows, size(), picture_.stretch), key);
-    // The view draws from its sampled copy, so the embedded bitmap need not stay in memory.
-    if (picture_.embedded) {
-        releaseEmbeddedPages(picture_.bytes);
+}
+
+void ImageView::prepareBitmap(std::span<const unsigned char> file) {
+    if (const std::optional<BitmapFile> bitmap = readBitmapFile(file)) {
+        shown_ = sampleBitmap(*bitmap, size(), picture_.stretch, picture_.transparent);
     }
 }
 
@@ -104,8 +131,7 @@ void ImageView::paintEvent(QPaintEvent*) {
         decoded_ = true;
         const DecodedJpeg jpeg = decodeJpeg(picture_.bytes);
         if (jpeg.ok()) {
-            const PixelRows rows{jpeg.width, jpeg.height, jpeg.rgb.data(), 3L * jpeg.width, false};
-            shown_ = sample(rows, shownSize(rows, size(), picture_.stretch), std::nullopt);
+            shown_ = sampleJpeg(jpeg, size(), picture_.stretch);
         }
     }
     if (!shown_.isNull()) {

@@ -1,9 +1,15 @@
 #include "platform/qt/qt_toolkit.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QIcon>
 #include <QLibraryInfo>
+#include <QPixmap>
 #include <QSocketNotifier>
 #include <QTranslator>
+#include <cmath>
+#include <cstring>
 
 #include "platform/posix/termination.h"
 #include "platform/qt/program_style.h"
@@ -14,6 +20,27 @@ namespace platform::qt {
 namespace {
 
 bool ending = false;
+
+// The icon the executable carries as Qt resources: each size as the square picture's 32-bit
+// pixels (:/icon/16.argb …), taken as they are, so that no image decoder starts with the program;
+// none in a program without them.
+QIcon programIcon() {
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/icon"), {QStringLiteral("*.argb")}, QDir::Files);
+    while (sizes.hasNext()) {
+        QFile file(sizes.next());
+        const QByteArray pixels = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        const auto side =
+            static_cast<int>(std::lround(std::sqrt(static_cast<double>(pixels.size()) / 4)));
+        if (side > 0 && pixels.size() == 4 * side * side) {
+            QImage picture(side, side, QImage::Format_ARGB32);
+            std::memcpy(picture.bits(), pixels.constData(),
+                        static_cast<std::size_t>(pixels.size()));
+            icon.addPixmap(QPixmap::fromImage(picture));
+        }
+    }
+    return icon;
+}
 
 }  // namespace
 
@@ -28,6 +55,9 @@ QtToolkit::QtToolkit(int& argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new ProgramStyle);
     showFocusFrames(*application_);
+    // Every window's icon; the desktop entry names the same icon for the menu and the task bar.
+    QApplication::setWindowIcon(programIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("ege-physics"));
     // The widget library's own texts (the file dialog's labels) in Russian, like the program's.
     if (translator_->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

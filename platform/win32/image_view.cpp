@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/bitmap_file.h"
+#include "platform/compressed_bitmap.h"
 #include "platform/jpeg_decoder.h"
 #include "platform/picture_fit.h"
 #include "platform/win32/window_class.h"
@@ -16,19 +17,24 @@ std::int64_t rowBytes(std::int64_t width) {
     return (width * 3 + 3) / 4 * 4;
 }
 
-BITMAPINFO rgbInfo(int width, int height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
+BITMAPINFOHEADER pixelsHeader(int width, int height, int bitsPerPixel) {
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof(BITMAPINFOHEADER);
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = static_cast<WORD>(bitsPerPixel);
+    header.biCompression = BI_RGB;
+    return header;
 }
 
-COLORREF colourAt(const unsigned char* bgr) {
-    return RGB(bgr[2], bgr[1], bgr[0]);
+COLORREF colourRef(std::uint32_t rgb) {
+    return RGB(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
+}
+
+RGBQUAD quad(std::uint32_t rgb) {
+    return {static_cast<BYTE>(rgb & 0xFF), static_cast<BYTE>(rgb >> 8 & 0xFF),
+            static_cast<BYTE>(rgb >> 16 & 0xFF), 0};
 }
 
 // The image views below `view` among its siblings that are shown (while their window may be
@@ -59,6 +65,9 @@ POINT originInParent(HWND window) {
 
 ImageView::ImageView(const Picture& picture, HWND window) : picture_(picture), window_(window) {
     SetWindowLongPtrW(window_, ViewSlot, reinterpret_cast<LONG_PTR>(this));
+    if (picture_.format == PictureFormat::CompressedBitmap) {
+        pixels();  // nothing is decompressed once the views are drawn
+    }
 }
 
 void ImageView::registerClass(HINSTANCE instance) {
@@ -133,20 +142,32 @@ void ImageView::drawParentSurface(HDC dc, POINT origin) const {
 }
 
 const ImageView::Pixels* ImageView::pixels() {
-    if (!decoded_) {
-        decoded_ = true;
+    if (!read_) {
+        read_ = true;
         if (picture_.format == PictureFormat::Bitmap) {
-            if (const auto bitmap = readBitmapFile(picture_.bytes)) {
-                // A negative height tells the system the rows are stored top-down.
-                pixels_ = {
-                    rgbInfo(bitmap->width, bitmap->bottomUp ? bitmap->height : -bitmap->height),
-                    bitmap->rows, colourAt(bitmap->row(bitmap->height - 1))};
-            }
+            readBitmap(picture_.bytes);
+        } else if (picture_.format == PictureFormat::CompressedBitmap) {
+            decoded_ = decompressBitmap(picture_.bytes);
+            readBitmap(decoded_);
         } else if (picture_.format == PictureFormat::Jpeg) {
             decodeJpeg();
         }
     }
     return pixels_.bits != nullptr ? &pixels_ : nullptr;
+}
+
+void ImageView::readBitmap(std::span<const unsigned char> file) {
+    const auto bitmap = readBitmapFile(file);
+    if (!bitmap) {
+        return;
+    }
+    // A negative height tells the system the rows are stored top-down.
+    pixels_.info.header = pixelsHeader(
+        bitmap->width, bitmap->bottomUp ? bitmap->height : -bitmap->height, bitmap->bitsPerPixel);
+    pixels_.info.colours[0] = quad(bitmap->colours[0]);
+    pixels_.info.colours[1] = quad(bitmap->colours[1]);
+    pixels_.bits = bitmap->rows;
+    pixels_.bottomLeft = colourRef(bitmap->colour(bitmap->row(bitmap->height - 1), 0));
 }
 
 void ImageView::decodeJpeg() {
@@ -155,18 +176,18 @@ void ImageView::decodeJpeg() {
         return;
     }
     const std::int64_t stride = rowBytes(jpeg.width);
-    decodedRows_.assign(static_cast<std::size_t>(stride * jpeg.height), 0);
+    decoded_.assign(static_cast<std::size_t>(stride * jpeg.height), 0);
     for (int y = 0; y < jpeg.height; ++y) {
         const unsigned char* from = jpeg.rgb.data() + 3L * jpeg.width * y;
-        unsigned char* to = decodedRows_.data() + stride * (jpeg.height - 1 - y);
+        unsigned char* to = decoded_.data() + stride * (jpeg.height - 1 - y);
         for (int x = 0; x < jpeg.width; ++x, from += 3, to += 3) {
             to[0] = from[2];
             to[1] = from[1];
             to[2] = from[0];
         }
     }
-    pixels_ = {rgbInfo(jpeg.width, jpeg.height), decodedRows_.data(),
-               colourAt(decodedRows_.data())};
+    pixels_.info.header = pixelsHeader(jpeg.width, jpeg.height, 24);
+    pixels_.bits = decoded_.data();
 }
 
 void ImageView::drawPicture(HDC dc, int x, int y) {
@@ -176,7 +197,7 @@ void ImageView::drawPicture(HDC dc, int x, int y) {
     }
     RECT area;
     GetClientRect(window_, &area);
-    const BITMAPINFOHEADER& header = source->info.bmiHeader;
+    const BITMAPINFOHEADER& header = source->info.header;
     const int width = header.biWidth;
     const int height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
     const PictureSize shown =
@@ -185,7 +206,7 @@ void ImageView::drawPicture(HDC dc, int x, int y) {
         // Whole source pixels, no blending, so the see-through colour stays exact.
         SetStretchBltMode(into, COLORONCOLOR);
         StretchDIBits(into, left, top, shown.w, shown.h, 0, 0, width, height, source->bits,
-                      &source->info, DIB_RGB_COLORS, SRCCOPY);
+                      reinterpret_cast<const BITMAPINFO*>(&source->info), DIB_RGB_COLORS, SRCCOPY);
     };
     if (!picture_.transparent) {
         stretchInto(dc, x, y);

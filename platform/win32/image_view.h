@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <span>
 #include <vector>
 
 #include "platform/design.h"
@@ -14,8 +15,9 @@ inline constexpr const wchar_t* ImageViewClass = L"EgeImageView";
 /// An image view: draws its picture from the top-left corner, shrunk to fit with its aspect ratio
 /// kept (or always scaled, with stretch on) by whole pixels without smoothing; where the picture
 /// is transparent, pixels of exactly its bottom-left pixel's colour show what lies beneath. A
-/// bitmap is drawn straight from its bytes; a JPEG is decoded the first time it is drawn, then
-/// kept. Data that cannot be decoded leaves the view empty.
+/// bitmap is drawn straight from its bytes; a compressed one is decompressed when the view is
+/// created and kept so; a JPEG is decoded the first time it is drawn, then kept. Data that cannot
+/// be decoded leaves the view empty.
 class ImageView {
   public:
     /// Attaches the picture to a window of the image view class.
@@ -29,7 +31,11 @@ class ImageView {
 
   private:
     struct Pixels {
-        BITMAPINFO info{};  ///< 24-bit, uncompressed, no colour table.
+        /// Uncompressed, 24-bit or 1-bit with its two colours.
+        struct {
+            BITMAPINFOHEADER header;
+            RGBQUAD colours[2];
+        } info{};
         const void* bits = nullptr;
         COLORREF bottomLeft = 0;
     };
@@ -41,13 +47,15 @@ class ImageView {
     void drawParentSurface(HDC dc, POINT origin) const;
     void drawPicture(HDC dc, int x, int y);
     const Pixels* pixels();
+    void readBitmap(std::span<const unsigned char> file);
     void decodeJpeg();
 
     Picture picture_;
     HWND window_;
-    bool decoded_ = false;
+    bool read_ = false;  ///< The picture's data has been read into pixels_.
     Pixels pixels_;
-    std::vector<unsigned char> decodedRows_;  ///< A JPEG's pixels as bottom-up BGR rows.
+    std::vector<unsigned char>
+        decoded_;  ///< A compressed bitmap's file, or a JPEG's bottom-up rows.
 };
 
 }  // namespace platform::win32

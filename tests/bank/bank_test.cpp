@@ -10,17 +10,20 @@
 #include "bitmap_header.h"
 #include "data/bank.h"
 #include "data/question_table.h"
-#include "platform/memory_pages.h"
+#include "platform/bitmap_file.h"
 #include "tools/bank/question_source.h"
 
 namespace {
 
 using namespace bank::source;
 
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 std::vector<Question> shippedQuestions() {
-    std::ifstream in(EGE_BANK_SOURCE, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return parseQuestions(text);
+    return parseQuestions(readFile(EGE_BANK_SOURCE));
 }
 
 TEST(ShippedSource, HoldsTwentyFiveQuestionsWhoseCorrectOptionsAreTheKey) {
@@ -45,16 +48,18 @@ TEST(ShippedSource, HasFiguresOnQuestionsSevenAndNineOnly) {
 
 TEST(EmbeddedBank, FiguresBelongToQuestionsSevenAndNineOnly) {
     for (int k = 1; k <= 25; ++k) {
+        EXPECT_EQ(bank::figurePicture(k).empty(), bank::figureViewName(k).empty()) << k;
         EXPECT_EQ(bank::figureBitmap(k).empty(), bank::figureViewName(k).empty()) << k;
     }
-    EXPECT_TRUE(bank::questionBitmap(0).empty());
+    EXPECT_TRUE(bank::questionPicture(0).empty());
+    EXPECT_TRUE(bank::questionPicture(26).empty());
     EXPECT_TRUE(bank::questionBitmap(26).empty());
-    EXPECT_TRUE(bank::figureBitmap(26).empty());
+    EXPECT_TRUE(bank::figurePicture(26).empty());
 }
 
-// Every embedded picture with its name in the question table.
-std::map<std::string, std::span<const unsigned char>> embeddedPictures() {
-    std::map<std::string, std::span<const unsigned char>> pictures;
+// Every embedded picture, decompressed, by its name in the question table.
+std::map<std::string, std::vector<unsigned char>> embeddedPictures() {
+    std::map<std::string, std::vector<unsigned char>> pictures;
     for (int k = 1; k <= 25; ++k) {
         pictures["Image" + std::to_string(k)] = bank::questionBitmap(k);
         if (!bank::figureViewName(k).empty()) {
@@ -62,6 +67,30 @@ std::map<std::string, std::span<const unsigned char>> embeddedPictures() {
         }
     }
     return pictures;
+}
+
+// The bitmap files the build rendered, by view name, as the renderer wrote them for review.
+std::map<std::string, std::string> renderedFiles() {
+    std::map<std::string, std::string> files;
+    for (int k = 1; k <= 25; ++k) {
+        char name[16];
+        std::snprintf(name, sizeof name, "q%02d", k);
+        files["Image" + std::to_string(k)] =
+            readFile(EGE_BANK_DIR "/" + std::string(name) + ".bmp");
+        if (!bank::figureViewName(k).empty()) {
+            files[bank::figureViewName(k)] =
+                readFile(EGE_BANK_DIR "/" + std::string(name) + "_figure.bmp");
+        }
+    }
+    return files;
+}
+
+TEST(EmbeddedBank, PicturesDecompressToExactlyTheBitmapsTheBuildRendered) {
+    const auto rendered = renderedFiles();
+    for (const auto& [name, bytes] : embeddedPictures()) {
+        ASSERT_FALSE(rendered.at(name).empty()) << name;
+        EXPECT_TRUE(std::string(bytes.begin(), bytes.end()) == rendered.at(name)) << name;
+    }
 }
 
 // Each picture's size as the bank's source gives it, by its name in the question table.
@@ -76,21 +105,21 @@ std::map<std::string, platform::PictureSize> sourceSizes() {
     return sizes;
 }
 
-TEST(EmbeddedBank, PicturesAreUncompressed24BitBottomUpBitmapsOfTheSourcesSizes) {
+TEST(EmbeddedBank, PicturesAreTwoColourBottomUpBitmapsOfTheSourcesSizes) {
     const auto sizes = sourceSizes();
     for (const auto& [name, bytes] : embeddedPictures()) {
         SCOPED_TRACE(name);
         const BitmapHeader header = readBitmapHeader(bytes);
         EXPECT_TRUE(header.signature);
         EXPECT_EQ(header.fileSize, bytes.size());
-        EXPECT_EQ(header.bitsPerPixel, 24);
+        EXPECT_EQ(header.bitsPerPixel, 1);
         EXPECT_EQ(header.compression, 0u);
-        EXPECT_EQ(header.paletteColours, 0u);
-        EXPECT_EQ(header.pixelOffset, 54u);  // headers only: no palette
+        EXPECT_EQ(header.paletteColours, 2u);
+        EXPECT_EQ(header.pixelOffset, 62u);  // the headers and the two colours
         EXPECT_GT(header.height, 0);         // bottom-up
         EXPECT_EQ((platform::PictureSize{header.width, header.height}), sizes.at(name));
-        const std::size_t rowBytes = (header.width * 3 + 3) / 4 * 4;
-        EXPECT_EQ(bytes.size(), 54 + rowBytes * header.height);
+        const std::size_t rowBytes = (header.width + 31) / 32 * 4;
+        EXPECT_EQ(bytes.size(), 62 + rowBytes * header.height);
     }
 }
 
@@ -111,22 +140,16 @@ TEST(EmbeddedBank, NamedPicturesHaveTheirExactSizes) {
 TEST(EmbeddedBank, PicturesAreBlackPrintOnPureWhiteWithAWhiteBottomLeftPixel) {
     for (const auto& [name, bytes] : embeddedPictures()) {
         SCOPED_TRACE(name);
-        // Rows are bottom-up, so the first pixel stored is the bottom-left one.
-        EXPECT_EQ(bytes[54], 0xFF);
-        EXPECT_EQ(bytes[55], 0xFF);
-        EXPECT_EQ(bytes[56], 0xFF);
-        const BitmapHeader header = readBitmapHeader(bytes);
-        const std::size_t rowBytes = (header.width * 3 + 3) / 4 * 4;
+        const auto bitmap = platform::readBitmapFile(bytes);
+        ASSERT_TRUE(bitmap.has_value());
+        EXPECT_EQ(bitmap->colours, (std::array<std::uint32_t, 2>{0x000000, 0xFFFFFF}));
+        EXPECT_EQ(bitmap->colour(bitmap->row(bitmap->height - 1), 0), 0xFFFFFFu);
         std::size_t black = 0;
-        std::size_t other = 0;
-        for (int row = 0; row < header.height; ++row) {
-            const unsigned char* pixel = bytes.data() + 54 + rowBytes * row;
-            for (int x = 0; x < header.width * 3; ++x) {
-                black += pixel[x] == 0x00;
-                other += pixel[x] != 0x00 && pixel[x] != 0xFF;
+        for (int y = 0; y < bitmap->height; ++y) {
+            for (int x = 0; x < bitmap->width; ++x) {
+                black += bitmap->colour(bitmap->row(y), x) == 0x000000;
             }
         }
-        EXPECT_EQ(other, 0u);
         EXPECT_GT(black, 0u);
     }
 }
@@ -158,21 +181,6 @@ TEST(EmbeddedBank, TitlePictureIsAJfifFileWithAnExifBlock) {
     const std::size_t app1 = 4 + (jpeg[4] << 8 | jpeg[5]);
     EXPECT_EQ(jpeg[app1 + 1], 0xE1);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(jpeg.data()) + app1 + 4, 4), "Exif");
-}
-
-}  // namespace
-
-namespace {
-
-TEST(EmbeddedPictures, KeepTheirBytesWhenTheirPagesAreReleased) {
-    // The views release the bitmaps' pages once they have drawn copies; the bytes must read back
-    // unchanged from the executable, as a view that is made again reads them.
-    for (int question : {1, 11, 25}) {
-        const std::span<const unsigned char> bytes = bank::questionBitmap(question);
-        const std::string before(bytes.begin(), bytes.end());
-        platform::releaseEmbeddedPages(bytes);
-        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), before) << "question " << question;
-    }
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The image view over real Qt widgets: what shows through a transparent picture, how a picture
-// is shrunk and placed, and the title picture drawn opaque or, when damaged, not at all.
+// is shrunk and placed, the bank's compressed pictures shown as their bitmaps are, and pictures
+// drawn opaque or, when damaged, not at all.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPalette>
 
 #include "data/bank.h"
+#include "data/picture_views.h"
+#include "data/question_table.h"
 #include "platform/qt/image_view.h"
 #include "tests/support/bitmap_file.h"
 
@@ -84,10 +87,59 @@ TEST(ImageView, ShrinksByDroppingWholeRowsAndColumnsFromTheTopLeftCorner) {
 
 TEST(ImageView, IsReadyToDrawWhenCreatedEvenWhileHidden) {
     QWidget parent;
-    auto* view = new ImageView({PictureFormat::Bitmap, bank::questionBitmap(11), false, true},
-                               {681, 329}, &parent);
+    auto* view =
+        new ImageView({PictureFormat::CompressedBitmap, bank::questionPicture(11), false, true},
+                      {681, 329}, &parent);
     view->hide();
     EXPECT_EQ(view->shownPicture().size(), QSize(357, 329));
+}
+
+// Every view of the bank draws from its compressed picture exactly the pixels, see-through ones
+// included, that it draws from the 24-bit bitmap of the same picture.
+TEST(ImageView, ShowsEveryCompressedPictureOfTheBankAsItsUncompressedBitmap) {
+    struct View {
+        std::string name;
+        std::span<const unsigned char> picture;
+        std::vector<unsigned char> bitmap;
+        platform::Rect place;
+        bool stretch;
+    };
+    std::vector<View> views;
+    for (int k = 1; k <= 25; ++k) {
+        views.push_back({"Image" + std::to_string(k), bank::questionPicture(k),
+                         bank::questionBitmap(k), bank::questionViewPlace(k),
+                         bank::stretchesPicture(k)});
+        if (!bank::figureViewName(k).empty()) {
+            views.push_back({bank::figureViewName(k), bank::figurePicture(k), bank::figureBitmap(k),
+                             bank::figureViewPlace(k), false});
+        }
+    }
+    ASSERT_EQ(views.size(), 27u);
+    for (const View& view : views) {
+        const QSize size(view.place.w, view.place.h);
+        const std::vector<unsigned char> trueColour = testsupport::trueColourCopy(view.bitmap);
+        ASSERT_FALSE(trueColour.empty()) << view.name;
+        const QImage compressed = drawnOver(
+            {PictureFormat::CompressedBitmap, view.picture, view.stretch, true}, size, size);
+        const QImage uncompressed =
+            drawnOver({PictureFormat::Bitmap, trueColour, view.stretch, true}, size, size);
+        EXPECT_TRUE(compressed == uncompressed) << view.name;
+        EXPECT_NE(compressed.pixelColor(size.width() / 2, 0), QColor(Qt::white))
+            << view.name << ": the white ground shows what lies beneath";
+    }
+}
+
+TEST(ImageView, LeavesTheViewEmptyWhenACompressedPictureIsDamaged) {
+    const std::span<const unsigned char> carried = bank::questionPicture(5);
+    std::vector<unsigned char> changed(carried.begin(), carried.end());
+    changed[changed.size() / 2] ^= 0x5A;
+    for (const std::span<const unsigned char> bytes :
+         {carried.first(carried.size() / 2), std::span<const unsigned char>(changed)}) {
+        const QImage screen = drawnOver({PictureFormat::CompressedBitmap, bytes, false, true},
+                                        {681, 329}, {681, 329});
+        EXPECT_EQ(screen.pixelColor(0, 0), Beneath);
+        EXPECT_EQ(screen.pixelColor(300, 100), Beneath);
+    }
 }
 
 TEST(ImageView, StretchEnlargesASmallerPictureToTheView) {

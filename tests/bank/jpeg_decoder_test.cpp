@@ -1,4 +1,5 @@
-// Decoding the title picture with libjpeg, and damaged data that must not end the program.
+// Decoding the title picture with libjpeg, also ahead on a worker, and damaged data that must not
+// end the program.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -19,17 +20,34 @@ TEST(JpegDecoder, DecodesTheWholeProgressiveTitlePictureTo24BitColour) {
     EXPECT_EQ(picture.rgb.size(), 649u * 609u * 3u);
 }
 
+std::vector<unsigned char> titleCut(std::size_t keep) {
+    const std::span<const unsigned char> title = bank::titleJpeg();
+    return {title.begin(), title.begin() + static_cast<std::ptrdiff_t>(keep)};
+}
+
+TEST(JpegDecoder, DecodedAheadGivesThePictureOnceThenDecodesAgain) {
+    const platform::DecodedJpeg direct = platform::decodeJpeg(bank::titleJpeg());
+    platform::decodeJpegAhead(bank::titleJpeg());
+    const platform::DecodedJpeg other = platform::decodeJpeg(titleCut(300));  // not the one ahead
+    EXPECT_FALSE(other.ok());
+    const platform::DecodedJpeg ahead = platform::decodeJpeg(bank::titleJpeg());
+    ASSERT_TRUE(ahead.ok()) << ahead.error;
+    EXPECT_EQ(ahead.rgb, direct.rgb);
+    EXPECT_EQ(platform::decodeJpeg(bank::titleJpeg()).rgb, direct.rgb);  // the second, decoded now
+}
+
+TEST(JpegDecoder, DamagedDataDecodedAheadGivesTheError) {
+    const std::vector<unsigned char> cut = titleCut(bank::titleJpeg().size() / 2);
+    platform::decodeJpegAhead(cut);
+    EXPECT_FALSE(platform::decodeJpeg(cut).ok());
+}
+
 struct DamageRow {
     std::string name;
     std::vector<unsigned char> bytes;
 
     friend void PrintTo(const DamageRow& row, std::ostream* out) { *out << row.name; }
 };
-
-std::vector<unsigned char> titleCut(std::size_t keep) {
-    const std::span<const unsigned char> title = bank::titleJpeg();
-    return {title.begin(), title.begin() + static_cast<std::ptrdiff_t>(keep)};
-}
 
 std::vector<unsigned char> titleWithNoise() {
     std::vector<unsigned char> bytes = titleCut(bank::titleJpeg().size());

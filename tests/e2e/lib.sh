@@ -117,6 +117,24 @@ WELCOME_SIZE=$(size_of Form2)
 TEST_SIZE=$(size_of Form1)
 DETAILS_SIZE=$(size_of Form4)
 
+# The sizes of the pictures of a window's icon as the X server holds them (_NET_WM_ICON: a width,
+# a height, that many pixels, and so on), "WxH" one a line.
+icon_sizes() {
+    xprop -id "$1" -notype 32c _NET_WM_ICON 2>/dev/null | sed -n 's/^_NET_WM_ICON = //p' |
+        tr -d ' ' | tr ',' '\n' |
+        awk '{ value[NR] = $1 } END {
+                 for (i = 1; i + 1 <= NR; i += 2 + value[i] * value[i + 1]) print value[i] "x" value[i + 1]
+             }'
+}
+
+# Checks that a window carries an icon for its title bar and the task bar (16 and 32 pixels).
+expect_icon() {
+    local sizes
+    sizes=$(icon_sizes "$1")
+    grep -qx 16x16 <<<"$sizes" && grep -qx 32x32 <<<"$sizes" ||
+        fail "window $1 ($(xdotool getwindowname "$1")) has no icon of 16 and 32 pixels: ${sizes:-none}"
+}
+
 # Clicks the middle of a design item of a window: click FORM ITEM WINDOW_ID
 click() {
     local place x y w h

@@ -1,5 +1,7 @@
 #include "tests/support/bitmap_file.h"
 
+#include "platform/bitmap_file.h"
+
 namespace testsupport {
 namespace {
 
@@ -36,6 +38,20 @@ std::vector<unsigned char> bitmapFile(int width, int height,
         }
     }
     return file;
+}
+
+std::vector<unsigned char> trueColourCopy(std::span<const unsigned char> file) {
+    const auto bitmap = platform::readBitmapFile(file);
+    if (!bitmap) {
+        return {};
+    }
+    std::vector<std::uint32_t> rgb;
+    for (int y = 0; y < bitmap->height; ++y) {
+        for (int x = 0; x < bitmap->width; ++x) {
+            rgb.push_back(bitmap->colour(bitmap->row(y), x));
+        }
+    }
+    return bitmapFile(bitmap->width, bitmap->height, rgb);
 }
 
 }  // namespace testsupport

@@ -1,10 +1,15 @@
 // Image views over the Windows API, drawn as WM_PRINTCLIENT draws them: what shows through a
-// transparent picture, how a picture is shrunk or stretched, and damaged data left undrawn.
+// transparent picture, how a picture is shrunk or stretched, the bank's compressed pictures drawn
+// as their bitmaps are, and damaged data left undrawn.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
+#include "data/bank.h"
+#include "data/picture_views.h"
+#include "data/question_table.h"
 #include "platform/win32/win32_control.h"
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_toolkit.h"
@@ -162,13 +167,47 @@ TEST_F(ImageViewTest, StretchEnlargesASmallerPictureToTheView) {
     EXPECT_EQ(shown[5][0], background());
 }
 
+// Every view of the bank draws from its compressed picture exactly the pixels, see-through ones
+// included, that it draws from the 24-bit bitmap of the same picture.
+TEST_F(ImageViewTest, DrawsEveryCompressedPictureOfTheBankAsItsUncompressedBitmap) {
+    int views = 0;
+    const auto compare = [&](const std::string& name, std::span<const unsigned char> picture,
+                             const std::vector<unsigned char>& full, platform::Rect place,
+                             bool stretch) {
+        const std::vector<unsigned char> trueColour = testsupport::trueColourCopy(full);
+        ASSERT_FALSE(trueColour.empty()) << name;
+        const platform::Rect at{0, 0, place.w, place.h};
+        build({view("Image1", at, {PictureFormat::CompressedBitmap, picture, stretch, true})});
+        const auto compressed = drawn("Image1");
+        build({view("Image1", at, bitmap(trueColour, true, stretch))});
+        EXPECT_TRUE(compressed == drawn("Image1")) << name;
+        EXPECT_EQ(compressed[0][place.w / 2], background()) << name << ": white shows beneath";
+        ++views;
+    };
+    for (int k = 1; k <= 25; ++k) {
+        compare("Image" + std::to_string(k), bank::questionPicture(k), bank::questionBitmap(k),
+                bank::questionViewPlace(k), bank::stretchesPicture(k));
+        if (!bank::figureViewName(k).empty()) {
+            compare(bank::figureViewName(k), bank::figurePicture(k), bank::figureBitmap(k),
+                    bank::figureViewPlace(k), false);
+        }
+    }
+    EXPECT_EQ(views, 27);
+}
+
 TEST_F(ImageViewTest, DamagedPicturesLeaveTheViewEmpty) {
     auto truncated = bitmapFile(4, 4, std::vector<COLORREF>(16, Ink));
     truncated.resize(60);
     const std::vector<unsigned char> notJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 1, 2, 3};
+    const std::span<const unsigned char> carried = bank::questionPicture(5);
+    std::vector<unsigned char> changed(carried.begin(), carried.end());
+    changed[changed.size() / 2] ^= 0x5A;
     build({view("Image1", {0, 0, 4, 4}, bitmap(truncated, false)),
-           view("Image2", {0, 0, 4, 4}, {PictureFormat::Jpeg, notJpeg})});
-    for (const char* name : {"Image1", "Image2"}) {
+           view("Image2", {0, 0, 4, 4}, {PictureFormat::Jpeg, notJpeg}),
+           view("Image3", {0, 0, 4, 4},
+                {PictureFormat::CompressedBitmap, carried.first(carried.size() / 2)}),
+           view("Image4", {0, 0, 4, 4}, {PictureFormat::CompressedBitmap, changed})});
+    for (const char* name : {"Image1", "Image2", "Image3", "Image4"}) {
         const auto shown = drawn(name);
         EXPECT_EQ(shown[0][0], background()) << name;
         EXPECT_EQ(shown[3][3], background()) << name;

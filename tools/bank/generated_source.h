@@ -7,7 +7,8 @@
 
 namespace bank::source {
 
-/// The files of the rendered bank, by absolute path; a question without a figure has none.
+/// The files of the rendered bank that the program carries (the bitmaps compressed), by absolute
+/// path; a question without a figure has none.
 struct RenderedFiles {
     std::vector<std::string> questionBitmaps;
     std::vector<std::string> figureBitmaps;  ///< Empty string: no figure.

@@ -4,24 +4,28 @@
 //
 // SOURCE is the teacher's text file of test 1, CREDIT a file of two lines (the author's name and
 // the year for the title picture). Writes OUTDIR/q01.bmp … q25.bmp, the figures q07_figure.bmp
-// and q09_figure.bmp, title.jpg, bank_content.cpp (the embedding) and pictures.txt (a review
-// of every picture's size, scale and type size). With --resources the embedding is for a Windows
-// executable: bank_content.cpp reads the pictures from its resources, which bank.rc declares.
+// and q09_figure.bmp, each also compressed as the program carries it (q01.bmp.z …), title.jpg,
+// bank_content.cpp (the embedding) and pictures.txt (a review of every picture's size, scale and
+// type size). With --resources the embedding is for a Windows executable: bank_content.cpp reads
+// the pictures from its resources, which bank.rc declares.
 //
 //   ege-bank-render --texts SOURCE OUTFILE
 //
 // writes the C++ source of the bank's texts only (questions, options, typical mistakes) for the
 // class results, with no pictures.
 
-#include <QBuffer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
+
+#include <zlib.h>
 
 #include "tools/bank/figure_render.h"
 #include "tools/bank/generated_source.h"
@@ -60,19 +64,61 @@ void writeText(const std::string& path, const std::string& text) {
     writeFile(path, {reinterpret_cast<const unsigned char*>(text.data()), text.size()});
 }
 
-// A 24-bit bottom-up Windows bitmap without a palette, marked 96 dots per inch.
-std::vector<unsigned char> bmpOf(const QImage& page) {
-    constexpr int DotsPerMetreAt96Dpi = 3780;
-    QImage rgb = page.convertToFormat(QImage::Format_RGB32);
-    rgb.setDotsPerMeterX(DotsPerMetreAt96Dpi);
-    rgb.setDotsPerMeterY(DotsPerMetreAt96Dpi);
-    QByteArray file;
-    QBuffer buffer(&file);
-    buffer.open(QIODevice::WriteOnly);
-    if (!rgb.save(&buffer, "BMP")) {
-        throw std::runtime_error("cannot encode a bitmap");
+void put(std::vector<unsigned char>& file, std::size_t at, std::uint32_t value, int bytes) {
+    for (int byte = 0; byte < bytes; ++byte) {
+        file[at + byte] = static_cast<unsigned char>(value >> (8 * byte));
     }
-    return {file.begin(), file.end()};
+}
+
+// A two-colour Windows bitmap (1 bit a pixel, black and white in its colour table), bottom-up,
+// marked 96 dots per inch: the printed page's pixels exactly, in a 24th of a 24-bit bitmap's
+// bytes, so that the program inflates little at start-up. Row padding is zero.
+std::vector<unsigned char> bmpOf(const QImage& page) {
+    constexpr std::uint32_t DotsPerMetreAt96Dpi = 3780;
+    constexpr std::size_t Headers = 14 + 40 + 2 * 4;  // file, information, two colours
+    const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+    const auto width = static_cast<std::size_t>(rgb.width());
+    const auto height = static_cast<std::size_t>(rgb.height());
+    const std::size_t rowBytes = (width + 31) / 32 * 4;
+    std::vector<unsigned char> file(Headers + rowBytes * height, 0);
+    file[0] = 'B';
+    file[1] = 'M';
+    put(file, 2, static_cast<std::uint32_t>(file.size()), 4);
+    put(file, 10, Headers, 4);
+    put(file, 14, 40, 4);
+    put(file, 18, static_cast<std::uint32_t>(width), 4);
+    put(file, 22, static_cast<std::uint32_t>(height), 4);  // positive: bottom-up
+    put(file, 26, 1, 2);                                   // planes
+    put(file, 28, 1, 2);                                   // bits per pixel
+    put(file, 34, static_cast<std::uint32_t>(rowBytes * height), 4);
+    put(file, 38, DotsPerMetreAt96Dpi, 4);
+    put(file, 42, DotsPerMetreAt96Dpi, 4);
+    put(file, 46, 2, 4);  // colours: 0 black, 1 white
+    put(file, 58, 0xFFFFFF, 3);
+    for (std::size_t y = 0; y < height; ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(static_cast<int>(y)));
+        unsigned char* row = file.data() + Headers + rowBytes * (height - 1 - y);
+        for (std::size_t x = 0; x < width; ++x) {
+            if (pixels[x] == qRgb(255, 255, 255)) {
+                row[x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+            } else if (pixels[x] != qRgb(0, 0, 0)) {
+                throw std::runtime_error("a picture is not pure black print on white");
+            }
+        }
+    }
+    return file;
+}
+
+// The bytes as one zlib stream at its best compression.
+std::vector<unsigned char> compressed(std::span<const unsigned char> bytes) {
+    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+    std::vector<unsigned char> out(size);
+    if (compress2(out.data(), &size, bytes.data(), static_cast<uLong>(bytes.size()),
+                  Z_BEST_COMPRESSION) != Z_OK) {
+        throw std::runtime_error("cannot compress a bitmap");
+    }
+    out.resize(size);
+    return out;
 }
 
 std::string sizeText(platform::PictureSize size) {
@@ -114,13 +160,18 @@ int render(const std::string& sourcePath, const std::string& creditPath, const s
     RenderedFiles files;
     std::ostringstream review;
     std::size_t bitmapBytes = 0;
+    std::size_t compressedBytes = 0;
     int bitmaps = 0;
+    // The bitmap for review and, compressed beside it, as the program carries it.
     const auto save = [&](const QImage& page, const std::string& name) {
         const std::vector<unsigned char> bmp = bmpOf(page);
+        const std::vector<unsigned char> carried = compressed(bmp);
         writeFile(out + "/" + name, bmp);
+        writeFile(out + "/" + name + ".z", carried);
         bitmapBytes += bmp.size();
+        compressedBytes += carried.size();
         ++bitmaps;
-        return out + "/" + name;
+        return out + "/" + name + ".z";
     };
     for (const Question& question : questions) {
         PageReport page;
@@ -156,14 +207,15 @@ int render(const std::string& sourcePath, const std::string& creditPath, const s
     files.titleJpeg = out + "/title.jpg";
     writeFile(files.titleJpeg, jpeg);
 
-    review << "bitmaps: " << bitmapBytes << " bytes; title.jpg: " << jpeg.size() << " bytes\n";
+    review << "bitmaps: " << bitmapBytes << " bytes, compressed " << compressedBytes
+           << " bytes; title.jpg: " << jpeg.size() << " bytes\n";
     writeText(out + "/pictures.txt", review.str());
     writeText(out + "/bank_content.cpp", generatedSource(questions, files, embedding));
     if (embedding == Embedding::Resources) {
         writeText(out + "/bank.rc", resourceScript(questions, files));
     }
-    std::printf("question bank: %d bitmaps, %.1f MB; title picture %zu KB\n", bitmaps,
-                static_cast<double>(bitmapBytes) / 1e6, jpeg.size() / 1024);
+    std::printf("question bank: %d bitmaps, %zu KB, compressed %zu KB; title picture %zu KB\n",
+                bitmaps, bitmapBytes / 1024, compressedBytes / 1024, jpeg.size() / 1024);
     return 0;
 }
 

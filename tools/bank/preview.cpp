@@ -21,7 +21,8 @@ using platform::qt::ImageView;
 
 void addView(std::span<const unsigned char> bytes, bool stretch, const platform::Rect& place,
              QWidget* parent) {
-    const platform::Picture picture{platform::PictureFormat::Bitmap, bytes, stretch, true};
+    const platform::Picture picture{platform::PictureFormat::CompressedBitmap, bytes, stretch,
+                                    true};
     auto* view = new ImageView(picture, QSize(place.w, place.h), parent);
     view->move(place.x, place.y);
 }
@@ -30,10 +31,10 @@ bool saveQuestion(int question, const QString& folder) {
     QWidget area;
     area.setFixedSize(681, bank::QuestionAreaHeight);
     area.setAutoFillBackground(true);
-    addView(bank::questionBitmap(question), bank::stretchesPicture(question),
+    addView(bank::questionPicture(question), bank::stretchesPicture(question),
             bank::questionViewPlace(question), &area);
-    if (!bank::figureBitmap(question).empty()) {
-        addView(bank::figureBitmap(question), false, bank::figureViewPlace(question), &area);
+    if (!bank::figurePicture(question).empty()) {
+        addView(bank::figurePicture(question), false, bank::figureViewPlace(question), &area);
     }
     return area.grab().save(folder + QStringLiteral("/q%1.png").arg(question, 2, 10, QChar('0')));
 }
