@@ -72,9 +72,8 @@ void FormWindow::placeOnScreen() {
     fitScreen();
     const QRect area = screen()->availableGeometry();
     const QSize outer = frameGeometry().size();
-    const Point origin =
-        centredOrigin({area.x(), area.y(), area.width(), area.height()}, outer.width(),
-                      outer.height());
+    const Point origin = centredOrigin({area.x(), area.y(), area.width(), area.height()},
+                                       outer.width(), outer.height());
     move(origin.x, origin.y);
     placing_ = true;
 }
