@@ -6,22 +6,26 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
+#include <QWindow>
+#include <cmath>
 
 #include "platform/placement.h"
+#include "platform/qt/window_hints.h"
 
 namespace platform::qt {
 namespace {
 
-// The room a window manager's frame takes around a window, learnt from the first window it
-// framed: a window about to be shown for the first time has no frame yet.
-QSize frameRoom(const QWidget& window) {
-    static QSize known;
-    const QSize own = window.frameGeometry().size() - window.geometry().size();
-    if (own.width() > 0 || own.height() > 0) {
-        known = own;
-    }
-    return known;
+// The work area in Qt's pixels, as many as the screen's own pixels surely hold: at a scale of
+// 1.5, Qt gives a screen 1024 pixels wide 683 of its own, a pixel more than it holds.
+QSize wholeRoom(const QScreen& screen) {
+    const qreal ratio = screen.devicePixelRatio();
+    const QSize area = screen.availableGeometry().size();
+    auto whole = [ratio](int length) {
+        return static_cast<int>(std::floor(std::floor(length * ratio) / ratio));
+    };
+    return {whole(area.width()), whole(area.height())};
 }
 
 }  // namespace
@@ -38,12 +42,32 @@ void FormWindow::setClient(QWidget* client, bool resizable) {
 }
 
 QSize FormWindow::designSize() const {
-    const int menuHeight = menuBar()->actions().isEmpty() ? 0 : menuBar()->sizeHint().height();
+    // menuBar() would give a window without a menu an empty bar.
+    const int menuHeight = menuWidget() != nullptr ? menuWidget()->sizeHint().height() : 0;
     return client_->size() + QSize(0, menuHeight);
 }
 
-QSize FormWindow::fittedSize() const {
-    return designSize().boundedTo(screen()->availableGeometry().size() - frameRoom(*this));
+QSize FormWindow::frameRoom() {
+    if (const QWindow* handle = windowHandle()) {
+        const QMargins frame = handle->frameMargins();
+        if (!frame.isNull()) {
+            return {frame.left() + frame.right(), frame.top() + frame.bottom()};
+        }
+    }
+    // Not framed yet: what the window manager says the frame will be, asked once.
+    if (!expectedFrame_) {
+        expectedFrame_ = expectedFrame(*this) / devicePixelRatio();
+    }
+    return *expectedFrame_;
+}
+
+QSize FormWindow::fittedSize() {
+    const QSize design = designSize();
+    const QSize room = wholeRoom(*screen()) - frameRoom();
+    const Size fitted =
+        fitIntoArea({design.width(), design.height()}, {room.width(), room.height()},
+                    style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    return {fitted.w, fitted.h};
 }
 
 void FormWindow::fitScreen() {
@@ -71,26 +95,23 @@ void FormWindow::keepFittedSize() {
 void FormWindow::placeOnScreen() {
     fitScreen();
     const QRect area = screen()->availableGeometry();
-    const QSize outer = frameGeometry().size();
+    const QSize outer = size() + frameRoom();
     const Point origin = centredOrigin({area.x(), area.y(), area.width(), area.height()},
                                        outer.width(), outer.height());
-    move(origin.x, origin.y);
-    placing_ = true;
+    placedAt_ = QPoint(origin.x, origin.y);
+    move(*placedAt_);  // the frame's corner
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    if (!placing_ || frameGeometry().size() == size()) {
-        return;  // placed already, or no frame yet
+    if (!placedAt_ || !isVisible()) {
+        return;
     }
-    placing_ = false;
-    // The first frame the window manager gave the window was unknown when it was placed.
-    if (!isMaximised() && !screen()->availableGeometry().contains(frameGeometry())) {
-        QTimer::singleShot(0, this, [this] {
-            placeOnScreen();
-            placing_ = false;
-        });
-    }
+    // Shown now: the window manager, asked in its own terms, puts the frame where it was meant
+    // to go (Qt's placement can leave it a frame's breadth lower).
+    const QPoint corner = *placedAt_;
+    placedAt_.reset();
+    QTimer::singleShot(0, this, [this, corner] { moveFrameTo(*this, corner); });
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 
 namespace platform::qt {
 
@@ -18,8 +19,7 @@ class FormWindow : public QMainWindow {
     void setClient(QWidget* client, bool resizable);
     /// Gives the window its design size, or the room its screen's work area has.
     void fitScreen();
-    /// Sizes the window for its screen and centres it there; once its frame is known, both are
-    /// done again if the frame reaches beyond the work area.
+    /// Sizes the window for its screen and centres it there, its frame and all.
     void placeOnScreen();
     /// The window's size where its screen has room for it: the client area and the menu bar.
     QSize designSize() const;
@@ -40,12 +40,15 @@ class FormWindow : public QMainWindow {
     bool isRepeat(const QKeyEvent& press) const;
     void enterMenuBar();
     bool isMaximised() const;
-    QSize fittedSize() const;
+    QSize frameRoom();
+    QSize fittedSize();
     void keepFittedSize();
 
     QWidget* client_ = nullptr;
     bool resizable_ = false;
-    bool placing_ = false;  ///< Placed, and its first frame not yet seen.
+    std::optional<QSize> expectedFrame_;
+    std::optional<QPoint> placedAt_;  ///< Where the frame goes, until the window is framed.  ///<
+                                      ///< The frame the window manager said it will give.
     KeyRelease lastRelease_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/message_boxes.h"
 #include "platform/win32/prompt_dialog.h"
+#include "platform/win32/screen_place.h"
 #include "platform/windows/wide.h"
 
 namespace platform::win32 {

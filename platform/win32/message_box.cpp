@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/win32/prompt_dialog.h"
+#include "platform/win32/screen_place.h"
 #include "platform/windows/wide.h"
 
 namespace platform::win32 {

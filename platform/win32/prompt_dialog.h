@@ -24,13 +24,6 @@ class ProgramModal {
     std::vector<HWND> disabled_;
 };
 
-/// The work area of the screen a dialog belongs to: its owner's, or the primary one.
-RECT workAreaOf(HWND window);
-
-/// Moves a top-level window on its screen, centred horizontally with 1/divisor of the spare
-/// height above it; never off the screen's top-left corner.
-void placeOnScreen(HWND window, int divisor);
-
 /// A push button of a prompt dialog: its command id and caption.
 struct DialogButton {
     int id;

@@ -11,6 +11,7 @@
 
 #include "platform/offered_file.h"
 #include "platform/win32/prompt_dialog.h"
+#include "platform/win32/screen_place.h"
 #include "platform/windows/wide.h"
 
 namespace platform::win32 {

@@ -6,6 +6,7 @@
 #include "platform/event_handler.h"
 #include "platform/named.h"
 #include "platform/placement.h"
+#include "platform/win32/screen_place.h"
 #include "platform/win32/win32_toolkit.h"
 #include "platform/win32/window_class.h"
 #include "platform/windows/wide.h"
@@ -82,6 +83,7 @@ Win32Form::Win32Form(const FormDesign& design, Win32Toolkit& toolkit, bool isMai
                         [&](const MenuItemDesign& other) { return other.parent == item.name; });
         menu_.push_back({item, FirstMenuId + static_cast<UINT>(menu_.size()), hasItems, {}});
     }
+    scroller_.emplace(window_, SIZE{clientWidth_, clientHeight_});
     buildControls(design);
     buildTabOrder(design);
     rebuildMenu();
@@ -144,30 +146,44 @@ void Win32Form::rebuildMenu() {
     DrawMenuBar(window_);
 }
 
+SIZE Win32Form::fittedSize(SIZE outer) const {
+    const RECT area = workAreaOf(window_);
+    const Size fitted =
+        fitIntoArea({outer.cx, outer.cy}, {area.right - area.left, area.bottom - area.top},
+                    GetSystemMetrics(SM_CXVSCROLL));
+    return {fitted.w, fitted.h};
+}
+
 void Win32Form::fixClientSize() {
-    RECT outer{0, 0, clientWidth_, clientHeight_};
-    AdjustWindowRectEx(&outer, style_, GetMenu(window_) != nullptr, 0);
+    RECT design{0, 0, clientWidth_, clientHeight_};
+    AdjustWindowRectEx(&design, style_, GetMenu(window_) != nullptr, 0);
+    SIZE outer{design.right - design.left, design.bottom - design.top};
     if (IsZoomed(window_)) {
         // Maximised: the design size is the one it comes back to.
         WINDOWPLACEMENT placement{sizeof(placement)};
         GetWindowPlacement(window_, &placement);
         RECT& normal = placement.rcNormalPosition;
-        normal.right = normal.left + outer.right - outer.left;
-        normal.bottom = normal.top + outer.bottom - outer.top;
+        const SIZE fitted = fittedSize(outer);
+        normal.right = normal.left + fitted.cx;
+        normal.bottom = normal.top + fitted.cy;
         SetWindowPlacement(window_, &placement);
         return;
     }
-    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    resizeTo(fittedSize(outer));
     // A menu bar that wraps onto a second line is taller than the adjustment assumes.
     RECT client;
     GetClientRect(window_, &client);
     const int missing = clientHeight_ - client.bottom;
-    if (missing != 0) {
-        SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left,
-                     outer.bottom - outer.top + missing,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (missing > 0 && (GetWindowLongPtrW(window_, GWL_STYLE) & WS_HSCROLL) == 0) {
+        outer.cy += missing;
+        resizeTo(fittedSize(outer));
     }
+}
+
+void Win32Form::resizeTo(SIZE outer) {
+    SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    scroller_->update();
 }
 
 Control& Win32Form::control(std::string_view name) {
@@ -221,16 +237,7 @@ void Win32Form::show() {
         return;  // stays where it is, also in the stacking of windows
     }
     if (!placed_) {
-        RECT outer;
-        GetWindowRect(window_, &outer);
-        MONITORINFO monitor{sizeof(monitor)};
-        GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-        const RECT& screen = monitor.rcMonitor;
-        const Point origin = centredOrigin(
-            {screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top},
-            outer.right - outer.left, outer.bottom - outer.top);
-        SetWindowPos(window_, nullptr, origin.x, origin.y, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        placeOnScreen(window_, 2);
         placed_ = true;
     }
     ShowWindow(window_, SW_SHOW);
@@ -340,6 +347,7 @@ void Win32Form::moveFocus(bool backwards) {
         if (IsWindowVisible(next) && IsWindowEnabled(next) &&
             (GetWindowLongPtrW(next, GWL_STYLE) & WS_TABSTOP) != 0) {
             SetFocus(next);
+            scroller_->reveal(next);
             if ((SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) {
                 SendMessageW(next, EM_SETSEL, 0,
                              -1);  // a field reached by Tab has its text selected
@@ -420,6 +428,17 @@ LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE:
             closeBox();
             return 0;
+        case WM_SIZE:
+            scroller_->update();
+            break;
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+        case WM_MOUSEWHEEL:
+        case WM_MOUSEHWHEEL:
+            if (scroller_->handle(message, wParam)) {
+                return 0;
+            }
+            break;
         case WM_SYSCOMMAND:
             if ((wParam & 0xFFF0) == SC_MINIMIZE) {
                 // The forms go down together with the application's task-bar entry.

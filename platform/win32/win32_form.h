@@ -5,11 +5,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/double_click_guard.h"
 #include "platform/form.h"
+#include "platform/win32/client_scroller.h"
 #include "platform/win32/win32_control.h"
 
 namespace platform::win32 {
@@ -69,6 +71,9 @@ class Win32Form : public Form {
     void rebuildMenu();
     HMENU buildMenu(const std::string& parent, bool bar) const;
     void fixClientSize();
+    /// An outer size made to fit the work area of the window's screen.
+    SIZE fittedSize(SIZE outer) const;
+    void resizeTo(SIZE outer);
     void command(WPARAM wParam, LPARAM lParam);
     void activated(WPARAM wParam);
     void moveFocus(bool backwards);
@@ -88,6 +93,7 @@ class Win32Form : public Form {
     std::map<std::string, std::unique_ptr<Win32Control>, std::less<>> controls_;
     std::vector<Win32Control*> radios_;
     DoubleClickGuard radioPresses_;
+    std::optional<ClientScroller> scroller_;
     std::vector<HWND> tabOrder_;
     std::function<void(int)> digitKey_;
     std::function<void()> closeBox_;

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <cstdio>
 
 #include "app/project1.h"
@@ -68,5 +69,8 @@ int main(int argc, char** argv) {
          {&program.Form2.form(), &program.Form1.form(), &program.Form4.form()}) {
         printForm(*form);
     }
+    // The breadth of a scroll bar, for windows whose client area scrolls on a small screen.
+    const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    print(QStringLiteral("Screen"), QStringLiteral("scrollbar"), QRect(0, 0, bar, bar));
     return 0;
 }

@@ -135,12 +135,53 @@ expect_icon() {
         fail "window $1 ($(xdotool getwindowname "$1")) has no icon of 16 and 32 pixels: ${sizes:-none}"
 }
 
-# Clicks the middle of a design item of a window: click FORM ITEM WINDOW_ID
+# The screen's pixels to a design pixel: Qt's scale factor where one is set (the places are the
+# design's).
+SCALE=${QT_SCALE_FACTOR:-1}
+
+# A design length, or a place, in the screen's pixels.
+device() {
+    awk -v design="$1" -v scale="$SCALE" 'BEGIN { printf "%d", design * scale + 0.5 }'
+}
+
+# Clicks the middle of a design item of a window, its client area scrolled by DX and DY design
+# pixels (none unless given): click FORM ITEM WINDOW_ID [DX DY]
 click() {
     local place x y w h
     place=$(place_of "$1" "$2")
     read -r x y w h <<<"$place"
-    xdotool mousemove --window "$3" $((x + w / 2)) $((y + h / 2)) click 1
+    xdotool mousemove --window "$3" "$(device $((x + w / 2 - ${4:-0})))" \
+        "$(device $((y + h / 2 - ${5:-0})))" click 1
+}
+
+# Turns the mouse wheels over a window's client area (its middle, at design size) to the end of
+# its scrolling, right and down: scroll_to_end FORM WINDOW_ID.
+scroll_to_end() {
+    local place x y w h
+    place=$(place_of "$1" client)
+    read -r x y w h <<<"$place"
+    xdotool mousemove --window "$2" "$(device $((x + 40)))" "$(device $((y + 40)))" \
+        click --repeat 40 --delay 5 5 click --repeat 40 --delay 5 7
+}
+
+# How far a window's client area is scrolled at its end, right and down, in design pixels: "DX DY".
+# The window is smaller than its design: its view is the window less the frame around the design's
+# client area, and less a scroll bar along each side that the content overflows the other way.
+scrolled_at_end() {
+    local WIDTH HEIGHT frame client bar
+    eval "$(xdotool getwindowgeometry --shell "$2" | grep -E '^(WIDTH|HEIGHT)=')"
+    frame=$(place_of "$1" window)
+    client=$(place_of "$1" client)
+    bar=$(place_of Screen scrollbar)
+    awk -v width="$WIDTH" -v height="$HEIGHT" -v scale="$SCALE" -v frame="$frame" \
+        -v client="$client" -v bar="$bar" 'BEGIN {
+        split(frame, f, " "); split(client, c, " "); split(bar, b, " ")
+        fullW = int(width / scale + 0.5) - (f[3] - c[3]); fullH = int(height / scale + 0.5) - (f[4] - c[4])
+        across = c[3] > fullW; down = c[4] > (across ? fullH - b[3] : fullH)
+        across = c[3] > (down ? fullW - b[3] : fullW)
+        dx = across ? c[3] - (fullW - (down ? b[3] : 0)) : 0
+        dy = down ? c[4] - (fullH - (across ? b[3] : 0)) : 0
+        printf "%d %d\n", dx + 0.5, dy + 0.5 }'
 }
 
 # Whether a window is an open popup menu. Qt's is a window that no window manager places (a menu

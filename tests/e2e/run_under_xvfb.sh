@@ -3,6 +3,7 @@
 # folder (Qt's file dialog keeps its history there) and a folder FILES for the reports it writes.
 # Usage: run_under_xvfb.sh [--wine] EXECUTABLE DESIGN_PLACES SCRIPT
 # With --wine, both programs are Windows executables run by Wine (its prefix prepared beforehand).
+# SCREEN (WxH) sets the screen's size, 1280x1024 unless given.
 set -euo pipefail
 export LAUNCHER=
 if [ "$1" = --wine ]; then
@@ -17,7 +18,7 @@ export HOME=$RUN_DIR/home XDG_RUNTIME_DIR=$RUN_DIR/runtime
 
 run() {
     $LAUNCHER "$2" >"$PLACES"
-    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" "$3"
+    xvfb-run -a -s "-screen 0 ${SCREEN:-1280x1024}x24 -nolisten tcp -noreset" "$3"
 }
 
 # The output goes through a file: Wine's desktop process, which a program may start, inherits it

@@ -60,6 +60,7 @@ TEST_F(QtWindowsTest, WindowsHaveTheirClientSizesAndAreCentredWhenFirstShown) {
 
 TEST_F(QtWindowsTest, AFixedWindowIsMaximisedWithItsControlsInPlaceAndOtherwiseKeepsItsSize) {
     QTest::mouseClick(child(form2(), "Button1"), Qt::LeftButton);
+    QCoreApplication::processEvents();  // framed
     const QSize design = form1()->size();
     form1()->resize(design + QSize(120, 80));
     QCoreApplication::processEvents();

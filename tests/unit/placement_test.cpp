@@ -28,4 +28,21 @@ TEST(Placement, CentresOnTheScreenButNeverAboveOrLeftOfIt) {
         << "a second screen's origin is kept";
 }
 
+TEST(Placement, AWindowTooLargeForTheWorkAreaFitsItWithRoomForOneScrollBar) {
+    struct Row {
+        const char* behaviour;
+        platform::Size outer, room, fitted;
+    } rows[] = {
+        {"fits: the design's size", {808, 879}, {1280, 1024}, {808, 879}},
+        {"exactly the room", {1280, 1024}, {1280, 1024}, {1280, 1024}},
+        {"too tall: as tall as the room, a bar wider", {808, 879}, {1366, 728}, {825, 728}},
+        {"too tall on a narrow room: no wider than it", {808, 879}, {815, 728}, {815, 728}},
+        {"too wide: as wide as the room, a bar taller", {857, 505}, {800, 1000}, {800, 522}},
+        {"too wide and too tall: the room", {857, 905}, {800, 600}, {800, 600}},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(platform::fitIntoArea(row.outer, row.room, 17), row.fitted) << row.behaviour;
+    }
+}
+
 }  // namespace

@@ -253,6 +253,44 @@ TEST_F(Win32FormsTest, TheFocusedButtonOrFieldCarriesTheDarkFocusRing) {
     EXPECT_NE(ringAt("Button3", false, 1), ring) << "gone with the focus";
 }
 
+TEST_F(Win32FormsTest, AWindowTallerThanTheScreenFitsItAndItsClientAreaScrolls) {
+    FormDesign design{"Form4", "Подробный результат", 400, 3000, true};
+    design.controls = {{"Button1", ControlKind::Button, {280, 2950, 100, 30}, "Скрыть"},
+                       {"Edit1", ControlKind::Edit, {20, 20, 50, 20}, ""}};
+    design.tabOrder = {"Edit1", "Button1"};
+    auto tall = toolkit.createForm(design);
+    tall->show();
+    const HWND shown = windowOf(*tall);
+    RECT frame;
+    GetWindowRect(shown, &frame);
+    RECT area;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    EXPECT_LE(frame.bottom - frame.top, area.bottom - area.top) << "fits the work area";
+    EXPECT_GE(frame.top, area.top);
+    EXPECT_NE(GetWindowLongPtrW(shown, GWL_STYLE) & WS_VSCROLL, 0);
+    EXPECT_EQ(GetWindowLongPtrW(shown, GWL_STYLE) & WS_HSCROLL, 0) << "wide enough as it is";
+
+    const HWND button = dynamic_cast<Win32Control&>(tall->control("Button1")).window();
+    auto placeInClient = [&] {
+        RECT place;
+        GetWindowRect(button, &place);
+        MapWindowPoints(nullptr, shown, reinterpret_cast<POINT*>(&place), 2);
+        return place;
+    };
+    RECT client;
+    GetClientRect(shown, &client);
+    EXPECT_GT(placeInClient().top, client.bottom) << "below the view at first";
+    SendMessageW(shown, WM_VSCROLL, SB_BOTTOM, 0);
+    const RECT scrolled = placeInClient();
+    EXPECT_LE(scrolled.bottom, client.bottom) << "the bottom control shows once scrolled down";
+    EXPECT_EQ(scrolled.left, 280) << "at its design place across";
+    SendMessageW(shown, WM_VSCROLL, SB_TOP, 0);
+    SetFocus(dynamic_cast<Win32Control&>(tall->control("Edit1")).window());
+    pressKey(GetFocus(), VK_TAB);
+    EXPECT_EQ(GetFocus(), button);
+    EXPECT_LE(placeInClient().bottom, client.bottom) << "Tab scrolls to the control it reaches";
+}
+
 TEST_F(Win32FormsTest, AResizableWindowHasASizingBorderAndItsClientSize) {
     // Smaller than any screen: the system caps a sizeable window at the screen's size.
     auto details = toolkit.createForm({"Form4", "Подробный результат", 400, 300, true});
