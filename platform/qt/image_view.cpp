@@ -114,7 +114,12 @@ void ImageView::prepare() {
 
 void ImageView::prepareBitmap(std::span<const unsigned char> file) {
     if (const std::optional<BitmapFile> bitmap = readBitmapFile(file)) {
-        shown_ = sampleBitmap(*bitmap, size(), picture_.stretch, picture_.transparent);
+        // Sampled for the screen's own pixels, straight from the full picture: at a display scale
+        // above 1 the print stays as sharp as the screen can show it.
+        const qreal ratio = devicePixelRatioF();
+        const QSize device(static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+        shown_ = sampleBitmap(*bitmap, device, picture_.stretch, picture_.transparent);
+        shown_.setDevicePixelRatio(ratio);
     }
 }
 

@@ -9,7 +9,7 @@
 namespace platform::qt {
 
 /// An image view: draws its picture from the top-left corner, shrunk to fit with its aspect ratio
-/// kept (or always scaled, with stretch on) by whole pixels without smoothing. A bitmap, also a
+/// kept (or always scaled, with stretch on) by whole pixels of the screen without smoothing. A bitmap, also a
 /// compressed one, is made ready to draw when the view is created, with its bottom-left pixel's
 /// exact colour see-through when the picture is transparent; a JPEG is decoded the first time it
 /// is drawn, then kept. Data that cannot be decoded leaves the view empty.
@@ -19,8 +19,9 @@ class ImageView : public QWidget {
     /// the view later decodes nothing.
     ImageView(const Picture& picture, QSize size, QWidget* parent);
 
-    /// The picture as drawn (scaled, with the see-through colour as alpha 0); null while a JPEG
-    /// is not drawn yet or when the data could not be decoded.
+    /// The picture as drawn (scaled, with the see-through colour as alpha 0), a bitmap in the
+    /// screen's pixels (its device pixel ratio the screen's); null while a JPEG is not drawn yet
+    /// or when the data could not be decoded.
     const QImage& shownPicture() const { return shown_; }
 
   protected:
