@@ -25,4 +25,14 @@ PictureSize fitPicture(PictureSize picture, PictureSize view, bool stretch) {
     return {view.w, static_cast<int>(view.w / ratio)};
 }
 
+PictureSize fitPictureOnScreen(PictureSize picture, PictureSize view, double scale, bool stretch) {
+    const PictureSize design{static_cast<int>(view.w / scale + 0.5),
+                             static_cast<int>(view.h / scale + 0.5)};
+    if (fitPicture(picture, design, stretch) == picture && !stretch) {
+        return {static_cast<int>(picture.w * scale + 0.5),
+                static_cast<int>(picture.h * scale + 0.5)};
+    }
+    return fitPicture(picture, view, stretch);
+}
+
 }  // namespace platform

@@ -46,12 +46,15 @@ QImage sample(PictureSize source, PictureSize size, QImage::Format format, RowAt
     return image;
 }
 
-// The bitmap at `view`'s size by the display rule; with `transparent`, pixels of exactly the
-// bottom-left pixel's colour become see-through. Black print on a see-through ground is kept as
-// its coverage alone, a quarter of the memory, drawn as the same pixels.
-QImage sampleBitmap(const BitmapFile& bitmap, QSize view, bool stretch, bool transparent) {
+// The bitmap for a view of `view` pixels of the screen, `scale` of them to a design pixel, by the
+// display rule; with `transparent`, pixels of exactly the bottom-left pixel's colour become
+// see-through. Black print on a see-through ground is kept as its coverage alone, a quarter of
+// the memory, drawn as the same pixels.
+QImage sampleBitmap(const BitmapFile& bitmap, QSize view, double scale, bool stretch,
+                    bool transparent) {
     const PictureSize source{bitmap.width, bitmap.height};
-    const PictureSize size = fitPicture(source, {view.width(), view.height()}, stretch);
+    const PictureSize size =
+        fitPictureOnScreen(source, {view.width(), view.height()}, scale, stretch);
     const std::uint32_t key = bitmap.colour(bitmap.row(bitmap.height - 1), 0);
     const auto shown = [&](std::uint32_t rgb) -> QRgb {
         return transparent && rgb == key ? 0 : opaque(rgb);
@@ -118,7 +121,7 @@ void ImageView::prepareBitmap(std::span<const unsigned char> file) {
         // above 1 the print stays as sharp as the screen can show it.
         const qreal ratio = devicePixelRatioF();
         const QSize device(static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
-        shown_ = sampleBitmap(*bitmap, device, picture_.stretch, picture_.transparent);
+        shown_ = sampleBitmap(*bitmap, device, ratio, picture_.stretch, picture_.transparent);
         shown_.setDevicePixelRatio(ratio);
     }
 }

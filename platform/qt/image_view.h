@@ -9,10 +9,10 @@
 namespace platform::qt {
 
 /// An image view: draws its picture from the top-left corner, shrunk to fit with its aspect ratio
-/// kept (or always scaled, with stretch on) by whole pixels of the screen without smoothing. A bitmap, also a
-/// compressed one, is made ready to draw when the view is created, with its bottom-left pixel's
-/// exact colour see-through when the picture is transparent; a JPEG is decoded the first time it
-/// is drawn, then kept. Data that cannot be decoded leaves the view empty.
+/// kept (or always scaled, with stretch on) by whole pixels of the screen without smoothing. A
+/// bitmap, also a compressed one, is made ready to draw when the view is created, with its
+/// bottom-left pixel's exact colour see-through when the picture is transparent; a JPEG is decoded
+/// the first time it is drawn, then kept. Data that cannot be decoded leaves the view empty.
 class ImageView : public QWidget {
   public:
     /// `size` is the view's size in the design: the bitmap is scaled for it at once, so showing

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/win32/dpi.h"
+
 namespace platform::win32 {
 namespace {
 
-constexpr int LineStep = 20;  // pixels a scroll-bar arrow or a wheel's line moves
+// How far a scroll-bar arrow or a wheel's line moves the view.
+int lineStep() {
+    return scaled(20);
+}
 
 void setBar(HWND window, int bar, int content, int page, int position) {
     SCROLLINFO info{sizeof(info)};
@@ -22,9 +27,9 @@ void setBar(HWND window, int bar, int content, int page, int position) {
 int target(WORD code, int position, int page, int content, int thumb) {
     switch (code) {
         case SB_LINEUP:
-            return position - LineStep;
+            return position - lineStep();
         case SB_LINEDOWN:
-            return position + LineStep;
+            return position + lineStep();
         case SB_PAGEUP:
             return position - page;
         case SB_PAGEDOWN:
@@ -70,8 +75,8 @@ void ClientScroller::update() {
     across = content_.cx > (down ? fullWidth - barWidth : fullWidth);
     setBar(window_, SB_HORZ, content_.cx, across ? fullWidth - (down ? barWidth : 0) : content_.cx,
            offset_.x);
-    setBar(window_, SB_VERT, content_.cy, down ? fullHeight - (across ? barHeight : 0) : content_.cy,
-           offset_.y);
+    setBar(window_, SB_VERT, content_.cy,
+           down ? fullHeight - (across ? barHeight : 0) : content_.cy, offset_.y);
     scrollTo(offset_.x, offset_.y);
 }
 
@@ -97,20 +102,19 @@ bool ClientScroller::handle(UINT message, WPARAM wParam) {
             info.fMask = SIF_TRACKPOS;
             GetScrollInfo(window_, across ? SB_HORZ : SB_VERT, &info);
             const int position = across ? offset_.x : offset_.y;
-            const int moved =
-                target(LOWORD(wParam), position, across ? pageWidth() : pageHeight(),
-                       across ? content_.cx : content_.cy, info.nTrackPos);
+            const int moved = target(LOWORD(wParam), position, across ? pageWidth() : pageHeight(),
+                                     across ? content_.cx : content_.cy, info.nTrackPos);
             scrollTo(across ? moved : offset_.x, across ? offset_.y : moved);
             return true;
         }
         case WM_MOUSEWHEEL: {
             const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
-            scrollTo(offset_.x, offset_.y - notches * 3 * LineStep);
+            scrollTo(offset_.x, offset_.y - notches * 3 * lineStep());
             return true;
         }
         case WM_MOUSEHWHEEL: {
             const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
-            scrollTo(offset_.x + notches * 3 * LineStep, offset_.y);
+            scrollTo(offset_.x + notches * 3 * lineStep(), offset_.y);
             return true;
         }
         default:

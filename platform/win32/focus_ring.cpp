@@ -1,6 +1,7 @@
 #include "platform/win32/focus_ring.h"
 
 #include "platform/focus_frame.h"
+#include "platform/win32/dpi.h"
 
 namespace platform::win32 {
 namespace {
@@ -14,7 +15,7 @@ COLORREF colour(std::uint32_t rgb) {
 // A ring FocusFrame::Width pixels wide along the inside of `area`.
 void frame(HDC context, RECT area) {
     const HBRUSH brush = CreateSolidBrush(colour(FocusFrame::Rgb));
-    for (int ring = 0; ring < FocusFrame::Width; ++ring) {
+    for (int ring = 0; ring < scaled(FocusFrame::Width); ++ring) {
         FrameRect(context, &area, brush);
         InflateRect(&area, -1, -1);
     }

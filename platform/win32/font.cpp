@@ -1,5 +1,7 @@
 #include "platform/win32/font.h"
 
+#include "platform/win32/dpi.h"
+
 #include <map>
 #include <tuple>
 
@@ -45,7 +47,8 @@ HFONT designFont(const Font& font) {
         return found->second;
     }
     LOGFONTW description{};
-    description.lfHeight = -font.px;  // negative: the character height, without internal leading
+    // Negative: the character height, without internal leading, at the screen's scale.
+    description.lfHeight = -scaled(font.px);
     description.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
     description.lfUnderline = font.underline ? TRUE : FALSE;
     // Asked for by its letters, so that the font mapper never picks a face without Cyrillic,

@@ -6,6 +6,7 @@
 #include "platform/compressed_bitmap.h"
 #include "platform/jpeg_decoder.h"
 #include "platform/picture_fit.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/window_class.h"
 
 namespace platform::win32 {
@@ -200,8 +201,8 @@ void ImageView::drawPicture(HDC dc, int x, int y) {
     const BITMAPINFOHEADER& header = source->info.header;
     const int width = header.biWidth;
     const int height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
-    const PictureSize shown =
-        fitPicture({width, height}, {area.right, area.bottom}, picture_.stretch);
+    const PictureSize shown = fitPictureOnScreen({width, height}, {area.right, area.bottom},
+                                                 screenScale(), picture_.stretch);
     auto stretchInto = [&](HDC into, int left, int top) {
         // Whole source pixels, no blending, so the see-through colour stays exact.
         SetStretchBltMode(into, COLORONCOLOR);

@@ -1,6 +1,7 @@
 #include "platform/win32/win32_control.h"
 
 #include "platform/event_handler.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/focus_ring.h"
 #include "platform/win32/font.h"
 #include "platform/win32/image_view.h"
@@ -51,10 +52,11 @@ HWND createWindow(const ControlDesign& design, HWND parent, int id) {
     }
     const std::wstring text =
         widen(design.kind == ControlKind::Image ? design.accessibleName : design.caption);
-    HWND window = CreateWindowExW(kind.exStyle, kind.className, text.c_str(), style, design.place.x,
-                                  design.place.y, design.place.w, design.place.h, parent,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                  GetModuleHandleW(nullptr), nullptr);
+    // The design's places at 96 pixels per inch, laid out at the screen's.
+    HWND window = CreateWindowExW(
+        kind.exStyle, kind.className, text.c_str(), style, scaled(design.place.x),
+        scaled(design.place.y), scaled(design.place.w), scaled(design.place.h), parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     // A later control lies above an earlier one.
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(designFont(design.font)), FALSE);

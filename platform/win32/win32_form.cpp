@@ -6,6 +6,7 @@
 #include "platform/event_handler.h"
 #include "platform/named.h"
 #include "platform/placement.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/screen_place.h"
 #include "platform/win32/win32_toolkit.h"
 #include "platform/win32/window_class.h"
@@ -68,8 +69,8 @@ Win32Form* Win32Form::of(HWND window) {
 Win32Form::Win32Form(const FormDesign& design, Win32Toolkit& toolkit, bool isMain)
     : toolkit_(toolkit),
       isMain_(isMain),
-      clientWidth_(design.clientWidth),
-      clientHeight_(design.clientHeight),
+      clientWidth_(scaled(design.clientWidth)),
+      clientHeight_(scaled(design.clientHeight)),
       style_(frameStyle(design.resizable)),
       radioPresses_(GetDoubleClickTime()) {
     // Owned by the application's window, whose one task-bar entry stands for all the forms.

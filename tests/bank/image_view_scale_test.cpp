@@ -1,5 +1,6 @@
-// The image view on a screen scaled to 150 % (the test sets QT_SCALE_FACTOR=1.5): a question is sampled for the
-// screen's own pixels straight from its full picture, not sampled at 100 % and then enlarged.
+// The image view on a screen scaled to 150 % (the test sets QT_SCALE_FACTOR=1.5): a question is
+// sampled for the screen's own pixels straight from its full picture, not sampled at 100 % and then
+// enlarged.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,9 +22,9 @@ TEST(ScaledImageView, SamplesAQuestionForTheScreensPixelsFromItsFullPicture) {
         const std::optional<platform::BitmapFile> full = platform::readBitmapFile(file);
         ASSERT_TRUE(full.has_value());
         QWidget parent;
-        const ImageView view({PictureFormat::CompressedBitmap, bank::questionPicture(question),
-                              false, true},
-                             {681, 329}, &parent);
+        const ImageView view(
+            {PictureFormat::CompressedBitmap, bank::questionPicture(question), false, true},
+            {681, 329}, &parent);
         const QImage& shown = view.shownPicture();
         EXPECT_DOUBLE_EQ(shown.devicePixelRatio(), 1.5);
         // The display rule for the view's 1021 x 493 pixels of the screen.
@@ -35,7 +36,8 @@ TEST(ScaledImageView, SamplesAQuestionForTheScreensPixelsFromItsFullPicture) {
         const std::uint32_t ground = full->colour(full->row(full->height - 1), 0);
         int differing = 0;
         for (int y = 0; y < shown.height(); ++y) {
-            const int sourceY = static_cast<int>((2L * y + 1) * full->height / (2L * shown.height()));
+            const int sourceY =
+                static_cast<int>((2L * y + 1) * full->height / (2L * shown.height()));
             for (int x = 0; x < shown.width(); ++x) {
                 const int sourceX =
                     static_cast<int>((2L * x + 1) * full->width / (2L * shown.width()));

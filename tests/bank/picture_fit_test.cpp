@@ -110,4 +110,40 @@ INSTANTIATE_TEST_SUITE_P(
                {300, 601}}),
     RowName());
 
+TEST(DisplayRuleOnScreen, SamplesAScaledPictureForTheScreenAndKeepsANaturalOneAtItsDesignSize) {
+    const struct {
+        const char* behaviour;
+        platform::PictureSize picture, view;
+        double scale;
+        bool stretch;
+        platform::PictureSize shown;
+    } rows[] = {
+        {"at 100 % as the rule says", {1315, 271}, {681, 329}, 1.0, false, {681, 140}},
+        {"shrunk: sampled for the 150 % screen's pixels",
+         {1315, 271},
+         {1021, 493},
+         1.5,
+         false,
+         {1021, 210}},
+        {"shrunk: at 125 %", {1316, 1212}, {851, 411}, 1.25, false, {446, 411}},
+        {"natural size: as large in the design, 1.5 times the screen's pixels",
+         {649, 609},
+         {985, 913},
+         1.5,
+         false,
+         {974, 914}},
+        {"stretched: to the view in the screen's pixels",
+         {300, 200},
+         {1021, 493},
+         1.5,
+         true,
+         {739, 493}},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(platform::fitPictureOnScreen(row.picture, row.view, row.scale, row.stretch),
+                  row.shown)
+            << row.behaviour;
+    }
+}
+
 }  // namespace

@@ -42,8 +42,9 @@ int main(int argc, char** argv) {
                         atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
     // Left, right, top, bottom, then the start and end of each strip.
     const std::array<std::uint32_t, 12> strut{
-        0, 0, 0, static_cast<std::uint32_t>(height), 0, 0, 0, 0, 0, 0, 0,
-        static_cast<std::uint32_t>(screen.width() - 1)};
+        0, 0, 0, static_cast<std::uint32_t>(height),
+        0, 0, 0, 0,
+        0, 0, 0, static_cast<std::uint32_t>(screen.width() - 1)};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window,
                         atom(connection, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32,
                         strut.size(), strut.data());

@@ -1,10 +1,12 @@
 // What ege-physics.exe carries for Windows and its users: its icon in every size drawn, also on
-// its windows, its version as the file's properties show it, and its manifest.
+// its windows, its version as the file's properties show it, and its manifest, which has the
+// program lay its windows out at the system's scale.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstdint>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -139,6 +141,104 @@ TEST_F(Executable, ItsManifestNamesTheSupportedWindowsAndAsksForNoElevation) {
             << windows;
     }
     EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos);
+}
+
+// What a program writes on its standard output, run to its end.
+std::string outputOf(std::wstring commandLine) {
+    SECURITY_ATTRIBUTES inherited{sizeof(inherited), nullptr, TRUE};
+    HANDLE reading = nullptr;
+    HANDLE writing = nullptr;
+    if (!CreatePipe(&reading, &writing, &inherited, 0)) {
+        return {};
+    }
+    SetHandleInformation(reading, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOW startup{sizeof(startup)};
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = writing;
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION process{};
+    const BOOL started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                        nullptr, nullptr, &startup, &process);
+    CloseHandle(writing);
+    std::string output;
+    char buffer[4096];
+    DWORD got = 0;
+    while (started && ReadFile(reading, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+        output.append(buffer, got);
+    }
+    CloseHandle(reading);
+    if (started) {
+        WaitForSingleObject(process.hProcess, INFINITE);
+        CloseHandle(process.hProcess);
+        CloseHandle(process.hThread);
+    }
+    return output;
+}
+
+// The system's scale for the programs started while it lives, as the display settings set it.
+class SystemScale {
+  public:
+    explicit SystemScale(DWORD dotsPerInch) {
+        RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0,
+                        KEY_SET_VALUE | KEY_QUERY_VALUE, nullptr, &key_, nullptr);
+        DWORD size = sizeof(previous_);
+        hadValue_ = RegQueryValueExW(key_, L"LogPixels", nullptr, nullptr,
+                                     reinterpret_cast<BYTE*>(&previous_), &size) == ERROR_SUCCESS;
+        set(dotsPerInch);
+    }
+    SystemScale(const SystemScale&) = delete;
+    SystemScale& operator=(const SystemScale&) = delete;
+    ~SystemScale() {
+        if (hadValue_) {
+            set(previous_);
+        } else {
+            RegDeleteValueW(key_, L"LogPixels");
+        }
+        RegCloseKey(key_);
+    }
+
+  private:
+    void set(DWORD dotsPerInch) {
+        RegSetValueExW(key_, L"LogPixels", 0, REG_DWORD,
+                       reinterpret_cast<const BYTE*>(&dotsPerInch), sizeof(dotsPerInch));
+    }
+
+    HKEY key_ = nullptr;
+    DWORD previous_ = 96;
+    bool hadValue_ = false;
+};
+
+struct Place {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The place of an item in what a design-places program prints.
+Place placeIn(const std::string& places, const std::string& form, const std::string& item) {
+    std::istringstream lines(places);
+    std::string name;
+    std::string control;
+    Place place;
+    while (lines >> name >> control >> place.x >> place.y >> place.w >> place.h) {
+        if (name == form && control == item) {
+            return place;
+        }
+    }
+    ADD_FAILURE() << "no " << form << " " << item;
+    return {};
+}
+
+TEST(Scale, AtASystemScaleOf150PercentTheProgramLaysItsWindowsOutOneAndAHalfTimesAsLarge) {
+    const SystemScale scale(144);
+    const std::string places = outputOf(platform::widen(EGE_DESIGN_PLACES));
+    // The welcome window, which fits the test screen at this scale too.
+    const Place client = placeIn(places, "Form2", "client");
+    EXPECT_EQ(client.w, 968);                                // 645 x 1.5
+    EXPECT_EQ(client.h, 909);                                // 606 x 1.5
+    const Place next = placeIn(places, "Form2", "Button1");  // at (520, 577), 113 x 17
+    EXPECT_EQ(next.x - client.x, 780);
+    EXPECT_EQ(next.y - client.y, 866);
+    EXPECT_EQ(next.w, 170);
+    EXPECT_EQ(next.h, 26);
 }
 
 }  // namespace
