@@ -10,6 +10,11 @@ bool isQuestion(int question) {
     return question >= 1 && question <= exam::QuestionCount;
 }
 
+bool isWrongOption(int question, int option) {
+    return isQuestion(question) && option >= 1 && option <= exam::OptionCount &&
+           option != exam::correctOption(question);
+}
+
 std::span<const unsigned char> bytes(const content::Blob& blob) {
     return {blob.begin, blob.end};
 }
@@ -34,6 +39,17 @@ std::vector<unsigned char> figureBitmap(int question) {
     return platform::decompressBitmap(figurePicture(question));
 }
 
+std::span<const unsigned char> solutionPicture(int question) {
+    return isQuestion(question) ? bytes(content::pictures().solutionBitmaps[question - 1])
+                                : std::span<const unsigned char>();
+}
+
+std::span<const unsigned char> mistakePicture(int question, int option) {
+    return isWrongOption(question, option)
+               ? bytes(content::pictures().mistakeBitmaps[question - 1][option - 1])
+               : std::span<const unsigned char>();
+}
+
 std::span<const unsigned char> titleJpeg() {
     return bytes(content::pictures().titleJpeg);
 }
@@ -44,6 +60,15 @@ std::string_view questionText(int question) {
 
 std::string_view optionsText(int question) {
     return isQuestion(question) ? content::optionsTexts[question - 1] : std::string_view();
+}
+
+std::string_view solutionText(int question) {
+    return isQuestion(question) ? content::solutionTexts[question - 1] : std::string_view();
+}
+
+std::string_view mistakeText(int question, int option) {
+    return isWrongOption(question, option) ? content::mistakeTexts[question - 1][option - 1]
+                                           : std::string_view();
 }
 
 }  // namespace bank

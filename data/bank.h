@@ -22,6 +22,13 @@ std::vector<unsigned char> questionBitmap(int question);
 /// Question k's figure at full resolution, decompressed now; empty for a question without one.
 std::vector<unsigned char> figureBitmap(int question);
 
+/// The review's picture of question k's worked solution, carried as questionPicture() is.
+std::span<const unsigned char> solutionPicture(int question);
+
+/// The review's picture of the typical mistake behind option j of question k; empty for the
+/// correct option and for any other k or j.
+std::span<const unsigned char> mistakePicture(int question, int option);
+
 /// The welcome window's title picture: a progressive JPEG file's bytes.
 std::span<const unsigned char> titleJpeg();
 
@@ -30,5 +37,12 @@ std::string_view questionText(int question);
 
 /// Question k's four options as printed, one a line ("1) 8 Гц\n2) 4 Гц\n…"), UTF-8.
 std::string_view optionsText(int question);
+
+/// The text of solutionPicture(k) as printed ("Решение. …"), UTF-8.
+std::string_view solutionText(int question);
+
+/// The text of mistakePicture(k, j) as printed ("Почему не 3: …"), UTF-8; empty where there is
+/// no picture.
+std::string_view mistakeText(int question, int option);
 
 }  // namespace bank

@@ -20,6 +20,9 @@ struct Blob {
 struct Pictures {
     std::array<Blob, exam::QuestionCount> questionBitmaps;
     std::array<Blob, exam::QuestionCount> figureBitmaps;
+    std::array<Blob, exam::QuestionCount> solutionBitmaps;
+    /// The mistake behind each option of each question; empty for the correct option.
+    std::array<std::array<Blob, exam::OptionCount>, exam::QuestionCount> mistakeBitmaps;
     Blob titleJpeg;
 };
 
@@ -29,5 +32,8 @@ const Pictures& pictures();
 
 extern const std::array<std::string_view, exam::QuestionCount> questionTexts;
 extern const std::array<std::string_view, exam::QuestionCount> optionsTexts;
+extern const std::array<std::string_view, exam::QuestionCount> solutionTexts;
+extern const std::array<std::array<std::string_view, exam::OptionCount>, exam::QuestionCount>
+    mistakeTexts;
 
 }  // namespace bank::content

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/design.h"
+#include "platform/picture_fit.h"
 
 namespace bank {
 
@@ -37,5 +38,17 @@ constexpr platform::Rect figureViewPlace(int question) {
 constexpr bool stretchesPicture(int question) {
     return question == 1;
 }
+
+/// The review window's views of a question's worked solution and of the typical mistake behind
+/// the wrong option chosen, in its client area under the question area.
+inline constexpr platform::Rect SolutionViewPlace{16, 410, 681, 150};
+inline constexpr platform::Rect MistakeViewPlace{16, 566, 681, 130};
+
+/// Their pictures: twice the views' size, so that the display rule shows them at half, every
+/// stroke whole.
+inline constexpr platform::PictureSize SolutionPicture{2 * SolutionViewPlace.w,
+                                                       2 * SolutionViewPlace.h};
+inline constexpr platform::PictureSize MistakePicture{2 * MistakeViewPlace.w,
+                                                      2 * MistakeViewPlace.h};
 
 }  // namespace bank

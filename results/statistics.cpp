@@ -3,23 +3,16 @@
 #include <algorithm>
 #include <map>
 
+#include "testing/review.h"
+
 namespace results {
 namespace {
 
 // The upper and lower groups are a third of the class each, as item analysis takes them.
 constexpr std::size_t GroupDivisor = 3;
 
-int chosenOption(const std::string& text) {
-    for (int option = 1; option <= exam::OptionCount; ++option) {
-        if (text == std::to_string(option)) {
-            return option;
-        }
-    }
-    return 0;
-}
-
 bool isRight(const StudentReport& student, int question) {
-    return chosenOption(student.report.chosen[question - 1]) == exam::correctOption(question);
+    return exam::chosenOption(student.report.chosen[question - 1]) == exam::correctOption(question);
 }
 
 QuestionResult countAnswers(const std::vector<StudentReport>& reports, int question) {
@@ -29,7 +22,7 @@ QuestionResult countAnswers(const std::vector<StudentReport>& reports, int quest
     std::map<std::string, int> others;
     for (const StudentReport& student : reports) {
         const std::string& text = student.report.chosen[question - 1];
-        const int option = chosenOption(text);
+        const int option = exam::chosenOption(text).value_or(0);
         if (option != 0) {
             ++result.chosen[option - 1];
         } else if (text.empty()) {

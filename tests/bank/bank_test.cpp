@@ -9,8 +9,10 @@
 
 #include "bitmap_header.h"
 #include "data/bank.h"
+#include "data/picture_views.h"
 #include "data/question_table.h"
 #include "platform/bitmap_file.h"
+#include "platform/compressed_bitmap.h"
 #include "tools/bank/question_source.h"
 
 namespace {
@@ -57,13 +59,37 @@ TEST(EmbeddedBank, FiguresBelongToQuestionsSevenAndNineOnly) {
     EXPECT_TRUE(bank::figurePicture(26).empty());
 }
 
-// Every embedded picture, decompressed, by its name in the question table.
+std::string fileName(int k) {
+    char name[16];
+    std::snprintf(name, sizeof name, "q%02d", k);
+    return name;
+}
+
+// The review's pictures of question k, by their files' names: its solution and the mistake
+// behind each wrong option.
+std::map<std::string, std::span<const unsigned char>> reviewPictures(int k) {
+    std::map<std::string, std::span<const unsigned char>> pictures;
+    pictures[fileName(k) + "_solution"] = bank::solutionPicture(k);
+    for (int option = 1; option <= 4; ++option) {
+        if (option != exam::correctOption(k)) {
+            pictures[fileName(k) + "_mistake" + std::to_string(option)] =
+                bank::mistakePicture(k, option);
+        }
+    }
+    return pictures;
+}
+
+// Every embedded picture, decompressed, by its name in the question table (the review's by
+// their files' names).
 std::map<std::string, std::vector<unsigned char>> embeddedPictures() {
     std::map<std::string, std::vector<unsigned char>> pictures;
     for (int k = 1; k <= 25; ++k) {
         pictures["Image" + std::to_string(k)] = bank::questionBitmap(k);
         if (!bank::figureViewName(k).empty()) {
             pictures[bank::figureViewName(k)] = bank::figureBitmap(k);
+        }
+        for (const auto& [name, bytes] : reviewPictures(k)) {
+            pictures[name] = platform::decompressBitmap(bytes);
         }
     }
     return pictures;
@@ -73,13 +99,13 @@ std::map<std::string, std::vector<unsigned char>> embeddedPictures() {
 std::map<std::string, std::string> renderedFiles() {
     std::map<std::string, std::string> files;
     for (int k = 1; k <= 25; ++k) {
-        char name[16];
-        std::snprintf(name, sizeof name, "q%02d", k);
-        files["Image" + std::to_string(k)] =
-            readFile(EGE_BANK_DIR "/" + std::string(name) + ".bmp");
+        const std::string name = fileName(k);
+        files["Image" + std::to_string(k)] = readFile(EGE_BANK_DIR "/" + name + ".bmp");
         if (!bank::figureViewName(k).empty()) {
-            files[bank::figureViewName(k)] =
-                readFile(EGE_BANK_DIR "/" + std::string(name) + "_figure.bmp");
+            files[bank::figureViewName(k)] = readFile(EGE_BANK_DIR "/" + name + "_figure.bmp");
+        }
+        for (const auto& [review, bytes] : reviewPictures(k)) {
+            files[review] = readFile(EGE_BANK_DIR "/" + review + ".bmp");
         }
     }
     return files;
@@ -100,6 +126,10 @@ std::map<std::string, platform::PictureSize> sourceSizes() {
         sizes["Image" + std::to_string(question.number)] = question.picture;
         if (question.figure) {
             sizes[bank::figureViewName(question.number)] = question.figure->size;
+        }
+        for (const auto& [name, bytes] : reviewPictures(question.number)) {
+            sizes[name] =
+                name.ends_with("_solution") ? bank::SolutionPicture : bank::MistakePicture;
         }
     }
     return sizes;
@@ -167,6 +197,19 @@ TEST(EmbeddedBank, TextsForScreenReadersComeFromTheSameSource) {
         }
     }
     EXPECT_EQ(bank::optionsText(9), "1) 1\n2) 2\n3) 3\n4) 4");
+    for (int k = 1; k <= 25; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(bank::solutionText(k).starts_with("Решение. "));
+        for (int option = 1; option <= 4; ++option) {
+            const std::string_view mistake = bank::mistakeText(k, option);
+            EXPECT_EQ(mistake.empty(), option == exam::correctOption(k));
+            EXPECT_EQ(bank::mistakePicture(k, option).empty(), mistake.empty());
+            EXPECT_TRUE(mistake.empty() ||
+                        mistake.starts_with("Почему не " + std::to_string(option) + ": "));
+            EXPECT_TRUE(mistake.empty() || mistake.ends_with("."));
+        }
+    }
+    EXPECT_EQ(bank::mistakeText(7, 5), "");
     EXPECT_NE(bank::questionText(18).find("3·10⁸ м/с"), std::string_view::npos);
     EXPECT_TRUE(bank::questionText(0).empty());
 }

@@ -45,6 +45,26 @@ TEST(TypicalMistakes, KeepsASemicolonThatNoOptionFollowsAndTheMarkup) {
               (Mistakes{"mv^{2}/2; не учтена масса", "", "BI/l", "10^{6}: приставка «мега»"}));
 }
 
+TEST(WorkedSolution, IsTheSolutionUpToItsMistakesAsOneParagraph) {
+    EXPECT_EQ(workedSolution(questionWith("v_{x} = 4 − 4t.\nПри t = 3 с v_{x} = −8 м/с.\n"
+                                          "Ошибки: 1) a; 3) b; 4) c")),
+              "v_{x} = 4 − 4t. При t = 3 с v_{x} = −8 м/с.");
+    EXPECT_EQ(workedSolution(questionWith("Без ошибок.")), "Без ошибок.");
+}
+
+TEST(WorkedSolution, StopsTheBuildNamingTheQuestionWhenThereIsNone) {
+    for (const std::string solution : {"", "Ошибки: 1) a; 3) b; 4) c", " \nОшибки: 1) a"}) {
+        try {
+            workedSolution(questionWith(solution));
+            ADD_FAILURE() << "accepted «" << solution << "»";
+        } catch (const SourceError& error) {
+            EXPECT_STREQ(error.what(),
+                         "Вопрос 5, строка «Решение:»: нет решения, которое ученик увидит в "
+                         "разборе");
+        }
+    }
+}
+
 struct MistakeFault {
     const char* name;
     std::string solution;

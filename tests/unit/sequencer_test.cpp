@@ -2,31 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "testing/answer_key.h"
+#include "tests/unit/memory_sheet.h"
 
 namespace {
-
-class MemorySheet : public exam::AnswerSheet {
-  public:
-    std::string chosen(int question) const override {
-        auto found = chosen_.find(question);
-        return found == chosen_.end() ? "" : found->second;
-    }
-    void setChosen(int question, const std::string& text) override { chosen_[question] = text; }
-    std::string correct(int question) const override {
-        return std::to_string(exam::correctOption(question));
-    }
-
-  private:
-    std::map<int, std::string> chosen_;
-};
 
 class SequencerTest : public testing::Test {
   protected:
     exam::RunState state;
-    MemorySheet sheet;
+    testsupport::MemorySheet sheet;
     exam::Sequencer sequencer{state, sheet};
 };
 

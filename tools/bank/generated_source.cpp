@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "tools/bank/markup.h"
+#include "tools/bank/mistakes.h"
 
 namespace bank::source {
 namespace {
@@ -24,6 +25,10 @@ std::string questionName(int k) {
     return name;
 }
 
+std::string mistakeName(const std::string& question, int option) {
+    return question + "_mistake" + std::to_string(option);
+}
+
 // The embedded files in one order: the questions' bitmaps and figures, then the title picture.
 struct EmbeddedFile {
     std::string name;
@@ -38,6 +43,13 @@ std::vector<EmbeddedFile> embeddedFiles(const std::vector<Question>& questions,
         embedded.push_back({name, files.questionBitmaps[i]});
         if (!files.figureBitmaps[i].empty()) {
             embedded.push_back({name + "_figure", files.figureBitmaps[i]});
+        }
+        embedded.push_back({name + "_solution", files.solutionBitmaps[i]});
+        for (int option = 1; option <= exam::OptionCount; ++option) {
+            if (!files.mistakeBitmaps[i][option - 1].empty()) {
+                embedded.push_back(
+                    {mistakeName(name, option), files.mistakeBitmaps[i][option - 1]});
+            }
         }
     }
     embedded.push_back({"title", files.titleJpeg});
@@ -123,21 +135,57 @@ std::string accessibleOptions(const Question& question) {
     return options;
 }
 
+std::string solutionHeading() {
+    return "Решение.";
+}
+
+std::string mistakeHeading(int option) {
+    return "Почему не " + std::to_string(option) + ":";
+}
+
+std::string asSentences(const std::string& text) {
+    return text.ends_with('.') || text.ends_with('!') || text.ends_with('?') ? text : text + ".";
+}
+
+std::string accessibleNote(const std::string& heading, const std::string& text) {
+    return heading + " " + plainText(asSentences(text));
+}
+
 std::string generatedSource(const std::vector<Question>& questions, const RenderedFiles& files,
                             Embedding embedding) {
     const std::vector<EmbeddedFile> embedded = embeddedFiles(questions, files);
     std::string questionBlobs;
     std::string figureBlobs;
+    std::string solutionBlobs;
+    std::string mistakeBlobs;
     std::string texts;
     std::string options;
+    std::string solutions;
+    std::string mistakes;
     for (std::size_t i = 0; i < questions.size(); ++i) {
-        const std::string name = questionName(questions[i].number);
+        const Question& question = questions[i];
+        const std::string name = questionName(question.number);
         questionBlobs += "            " + blob(embedding, embedded, name) + ",\n";
         figureBlobs += files.figureBitmaps[i].empty()
                            ? "            content::Blob{},\n"
                            : "            " + blob(embedding, embedded, name + "_figure") + ",\n";
-        texts += "    " + literal(accessibleQuestion(questions[i])) + ",\n";
-        options += "    " + literal(accessibleOptions(questions[i])) + ",\n";
+        solutionBlobs += "            " + blob(embedding, embedded, name + "_solution") + ",\n";
+        texts += "    " + literal(accessibleQuestion(question)) + ",\n";
+        options += "    " + literal(accessibleOptions(question)) + ",\n";
+        solutions +=
+            "    " + literal(accessibleNote(solutionHeading(), workedSolution(question))) + ",\n";
+        const std::array<std::string, exam::OptionCount> typical = typicalMistakes(question);
+        mistakeBlobs += "            {{";
+        mistakes += "    {{";
+        for (int option = 1; option <= exam::OptionCount; ++option) {
+            const bool wrong = !files.mistakeBitmaps[i][option - 1].empty();
+            mistakeBlobs +=
+                wrong ? blob(embedding, embedded, mistakeName(name, option)) : "content::Blob{}";
+            mistakes +=
+                literal(wrong ? accessibleNote(mistakeHeading(option), typical[option - 1]) : "");
+            mistakeBlobs += option < exam::OptionCount ? ", " : "}},\n";
+            mistakes += option < exam::OptionCount ? ", " : "}},\n";
+        }
     }
 
     return "// Rendered by ege-bank-render from the question bank's source: do not edit.\n"
@@ -147,7 +195,8 @@ std::string generatedSource(const std::vector<Question>& questions, const Render
            "const content::Pictures& content::pictures() {\n"
            "    static const Pictures embedded{\n"
            "        {{\n" +
-           questionBlobs + "        }},\n        {{\n" + figureBlobs + "        }},\n        " +
+           questionBlobs + "        }},\n        {{\n" + figureBlobs + "        }},\n        {{\n" +
+           solutionBlobs + "        }},\n        {{\n" + mistakeBlobs + "        }},\n        " +
            blob(embedding, embedded, "title") +
            "};\n    return embedded;\n}\n\n"
            "const std::array<std::string_view, exam::QuestionCount> content::questionTexts "
@@ -155,7 +204,13 @@ std::string generatedSource(const std::vector<Question>& questions, const Render
            texts +
            "};\n\nconst std::array<std::string_view, exam::QuestionCount> content::optionsTexts "
            "= {\n" +
-           options + "};\n\n}  // namespace bank\n";
+           options +
+           "};\n\nconst std::array<std::string_view, exam::QuestionCount> content::solutionTexts "
+           "= {\n" +
+           solutions +
+           "};\n\nconst std::array<std::array<std::string_view, exam::OptionCount>, "
+           "exam::QuestionCount>\n    content::mistakeTexts = {{\n" +
+           mistakes + "}};\n\n}  // namespace bank\n";
 }
 
 std::string resourceScript(const std::vector<Question>& questions, const RenderedFiles& files) {

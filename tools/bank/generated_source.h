@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace bank::source {
 struct RenderedFiles {
     std::vector<std::string> questionBitmaps;
     std::vector<std::string> figureBitmaps;  ///< Empty string: no figure.
+    std::vector<std::string> solutionBitmaps;
+    /// The mistake behind each option; empty string for the correct one.
+    std::vector<std::array<std::string, exam::OptionCount>> mistakeBitmaps;
     std::string titleJpeg;
 };
 
@@ -35,5 +39,15 @@ std::string accessibleQuestion(const Question& question);
 
 /// Question k's options as printed, one a line.
 std::string accessibleOptions(const Question& question);
+
+/// The review's heading of question k's worked solution, and of the mistake behind option j.
+std::string solutionHeading();
+std::string mistakeHeading(int option);
+
+/// A text of the teacher's as one sentence or more: a full stop added when it ends without one.
+std::string asSentences(const std::string& text);
+
+/// A note of the review as printed, heading first, for a screen reader.
+std::string accessibleNote(const std::string& heading, const std::string& text);
 
 }  // namespace bank::source

@@ -17,6 +17,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -27,9 +29,11 @@
 
 #include <zlib.h>
 
+#include "data/picture_views.h"
 #include "tools/bank/figure_render.h"
 #include "tools/bank/generated_source.h"
 #include "tools/bank/jpeg_writer.h"
+#include "tools/bank/mistakes.h"
 #include "tools/bank/page_render.h"
 #include "tools/bank/placement.h"
 #include "tools/bank/question_source.h"
@@ -143,6 +147,36 @@ std::vector<unsigned char> titleJpeg(const QString& author, const QString& year)
     }
 }
 
+// The review's pictures of a question: its worked solution and the mistake behind each wrong
+// option (a null picture for the correct one).
+struct ReviewNotes {
+    QImage solution;
+    std::array<QImage, exam::OptionCount> mistakes;
+    double usedPx = 0;  ///< The largest share of a view the print takes, in screen pixels.
+};
+
+ReviewNotes renderReviewNotes(const Question& question) {
+    const std::string where = "Вопрос " + std::to_string(question.number) + ", строка ";
+    ReviewNotes notes;
+    PageReport page;
+    notes.solution = renderNote({where + "«Решение:»", solutionHeading(), workedSolution(question),
+                                 bank::SolutionPicture, bank::SolutionViewPlace},
+                                page);
+    notes.usedPx = page.usedPx;
+    const std::array<std::string, exam::OptionCount> mistakes = typicalMistakes(question);
+    for (int option = 1; option <= exam::OptionCount; ++option) {
+        if (option == question.answer) {
+            continue;
+        }
+        notes.mistakes[option - 1] = renderNote(
+            {where + "«Ошибки:», вариант " + std::to_string(option) + ")", mistakeHeading(option),
+             asSentences(mistakes[option - 1]), bank::MistakePicture, bank::MistakeViewPlace},
+            page);
+        notes.usedPx = std::max(notes.usedPx, page.usedPx);
+    }
+    return notes;
+}
+
 int render(const std::string& sourcePath, const std::string& creditPath, const std::string& out,
            Embedding embedding) {
     if (out.find_first_of("\"\\") != std::string::npos) {
@@ -196,6 +230,24 @@ int render(const std::string& sourcePath, const std::string& creditPath, const s
                 save(renderFigure(question), std::string(name) + "_figure.bmp");
             review << name << " figure: " << sizeText(question.figure->size) << ", scale "
                    << figurePlacement(question).scale << "\n";
+        }
+        try {
+            const ReviewNotes notes = renderReviewNotes(question);
+            files.solutionBitmaps.push_back(
+                save(notes.solution, std::string(name) + "_solution.bmp"));
+            files.mistakeBitmaps.emplace_back();
+            for (int option = 1; option <= exam::OptionCount; ++option) {
+                if (!notes.mistakes[option - 1].isNull()) {
+                    files.mistakeBitmaps.back()[option - 1] =
+                        save(notes.mistakes[option - 1],
+                             std::string(name) + "_mistake" + std::to_string(option) + ".bmp");
+                }
+            }
+            review << name << " solution and mistakes: print ends at " << notes.usedPx
+                   << " of their views' screen px at most\n";
+        } catch (const SourceError& error) {
+            std::fprintf(stderr, "%s: %s\n", sourcePath.c_str(), error.what());
+            return 1;
         }
     }
 

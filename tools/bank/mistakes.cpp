@@ -97,6 +97,20 @@ std::string_view mistakesText(const Question& question, std::string& joined) {
 
 }  // namespace
 
+std::string workedSolution(const Question& question) {
+    const std::size_t mistakes = question.solution.find(Key);
+    std::string text = question.solution.substr(0, mistakes);
+    for (char& c : text) {
+        c = c == '\n' ? ' ' : c;
+    }
+    const std::string_view solution = trimmed(text);
+    if (solution.empty()) {
+        throw SourceError("Вопрос " + std::to_string(question.number) +
+                          ", строка «Решение:»: нет решения, которое ученик увидит в разборе");
+    }
+    return std::string(solution);
+}
+
 std::array<std::string, exam::OptionCount> typicalMistakes(const Question& question) {
     std::string joined;
     std::array<std::string, exam::OptionCount> mistakes;

@@ -14,4 +14,8 @@ namespace bank::source {
 /// is missing, names the correct option, names an option twice or leaves a wrong one out.
 std::array<std::string, exam::OptionCount> typicalMistakes(const Question& question);
 
+/// The worked solution: the question's "Решение:" up to its "Ошибки:" line, its lines joined into
+/// one paragraph, markup kept. Throws SourceError naming the question when there is none.
+std::string workedSolution(const Question& question);
+
 }  // namespace bank::source

@@ -19,7 +19,57 @@ struct Piece {
     QString text;
     Role role = Role::Normal;
     double width = 0;
+    bool italic = false;  ///< A physical quantity's letter, printed in italics.
 };
+
+// Words of Latin letters printed upright: functions, and the words an index may be.
+bool isUprightWord(const QString& word) {
+    static const QStringList words = {
+        QStringLiteral("sin"), QStringLiteral("cos"),  QStringLiteral("tg"),
+        QStringLiteral("ctg"), QStringLiteral("ln"),   QStringLiteral("lg"),
+        QStringLiteral("exp"), QStringLiteral("sqrt"), QStringLiteral("max"),
+        QStringLiteral("min"), QStringLiteral("const")};
+    return words.contains(word);
+}
+
+bool isLatin(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// A quantity's letter as the exam prints it: Latin, or a small Greek letter other than π, and the
+// flux Φ; units (in Cyrillic), digits, signs and Δ stay upright.
+bool isQuantityLetter(QChar c) {
+    return isLatin(c) || (c >= u'α' && c <= u'ω' && c != u'π') || c == u'Φ';
+}
+
+// The text cut where it turns between upright and italic.
+std::vector<std::pair<QString, bool>> italicSpans(const QString& text) {
+    std::vector<bool> italic(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype end = i + 1;
+        if (isLatin(text[i])) {
+            while (end < text.size() && isLatin(text[end])) {
+                ++end;
+            }
+            const bool upright = isUprightWord(text.mid(i, end - i));
+            for (qsizetype k = i; k < end; ++k) {
+                italic[static_cast<std::size_t>(k)] = !upright;
+            }
+        } else {
+            italic[static_cast<std::size_t>(i)] = isQuantityLetter(text[i]);
+        }
+        i = end;
+    }
+    std::vector<std::pair<QString, bool>> spans;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool on = italic[static_cast<std::size_t>(i)];
+        if (spans.empty() || spans.back().second != on) {
+            spans.emplace_back(QString(), on);
+        }
+        spans.back().first += text[i];
+    }
+    return spans;
+}
 
 // An unbreakable stretch of print: one word, or words held together by a glued space.
 struct Chunk {
@@ -38,9 +88,12 @@ class Typesetter {
   public:
     explicit Typesetter(double unit) : unit_(unit) {
         const int px = static_cast<int>(std::lround(TextPx * unit));
-        normal_ = font(px, false);
-        bold_ = font(px, true);
-        script_ = font(static_cast<int>(std::lround(px * ScriptRatio)), false);
+        normal_ = font(px, false, false);
+        italic_ = font(px, false, true);
+        bold_ = font(px, true, false);
+        const int scriptPx = static_cast<int>(std::lround(px * ScriptRatio));
+        script_ = font(scriptPx, false, false);
+        scriptItalic_ = font(scriptPx, false, true);
         lineHeight_ = px * LineSpacing;
         space_ = QFontMetricsF(normal_).horizontalAdvance(' ');
     }
@@ -68,8 +121,8 @@ class Typesetter {
                     words.push_back(std::move(word));
                     word.clear();
                 }
-                if (!parts[i].isEmpty()) {
-                    word.push_back(measure({parts[i], role, 0}));
+                for (const auto& [span, italic] : italicSpans(parts[i])) {
+                    word.push_back(measure({span, role, 0, italic}));
                 }
             }
         }
@@ -107,29 +160,30 @@ class Typesetter {
     }
 
   private:
-    static QFont font(int px, bool bold) {
+    static QFont font(int px, bool bold, bool italic) {
         QFont font(QStringLiteral("Liberation Sans"));
         font.setPixelSize(px);
         font.setBold(bold);
+        font.setItalic(italic);
         font.setHintingPreference(QFont::PreferNoHinting);
         return font;
     }
 
-    const QFont& fontOf(Role role) const {
-        switch (role) {
+    const QFont& fontOf(const Piece& piece) const {
+        switch (piece.role) {
             case Role::Bold:
                 return bold_;
             case Role::Super:
             case Role::Sub:
-                return script_;
+                return piece.italic ? scriptItalic_ : script_;
             case Role::Normal:
                 break;
         }
-        return normal_;
+        return piece.italic ? italic_ : normal_;
     }
 
     Piece measure(Piece piece) const {
-        piece.width = QFontMetricsF(fontOf(piece.role)).horizontalAdvance(piece.text);
+        piece.width = QFontMetricsF(fontOf(piece)).horizontalAdvance(piece.text);
         return piece;
     }
 
@@ -139,7 +193,7 @@ class Typesetter {
                              : piece.role == Role::Sub ? 0.16 * px
                                                        : 0;
         QPainterPath path;
-        path.addText(QPointF(x, baseline + shift), fontOf(piece.role), piece.text);
+        path.addText(QPointF(x, baseline + shift), fontOf(piece), piece.text);
         painter.fillPath(path, Qt::black);
         painter.strokePath(path, QPen(Qt::black, TextPenPx * unit_));
     }
@@ -190,8 +244,10 @@ class Typesetter {
 
     double unit_;
     QFont normal_;
+    QFont italic_;
     QFont bold_;
     QFont script_;
+    QFont scriptItalic_;
     double lineHeight_ = 0;
     double space_ = 0;
 };
@@ -225,6 +281,15 @@ int optionColumns(const std::vector<std::vector<Chunk>>& options, const Typesett
         "); увеличьте высоту картинки или сократите текст");
 }
 
+// The page's print as lines from `y` down, `left` from its left edge.
+void printLines(QPainter& painter, const Typesetter& type, const std::vector<Line>& lines,
+                double left, double& y) {
+    for (const Line& line : lines) {
+        type.draw(painter, line, left, y + type.ascent());
+        y += type.lineHeight();
+    }
+}
+
 }  // namespace
 
 QImage renderQuestion(const Question& question, PageReport& report) {
@@ -240,10 +305,7 @@ QImage renderQuestion(const Question& question, PageReport& report) {
     painter.setRenderHint(QPainter::Antialiasing);
 
     const auto print = [&](const std::vector<Line>& lines, double x) {
-        for (const Line& line : lines) {
-            type.draw(painter, line, x, y + type.ascent());
-            y += type.lineHeight();
-        }
+        printLines(painter, type, lines, x, y);
     };
 
     // Paragraphs of the question; the first carries the question's number.
@@ -289,6 +351,35 @@ QImage renderQuestion(const Question& question, PageReport& report) {
     report.optionColumns = columns;
     if (report.usedPx > report.limitPx) {
         failFit(question, report);
+    }
+    toBlackAndWhite(page);
+    return page;
+}
+
+QImage renderNote(const Note& note, PageReport& report) {
+    const Placement placement = notePlacement(note.size, note.view);
+    const double unit = 1 / placement.scale;
+    const Typesetter type(unit);
+    const double left = MarginPx * unit;
+    double y = MarginPx / 2 * unit;
+
+    QImage page = blankPage(note.size.w, note.size.h);
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const std::vector<Chunk> chunks = type.chunks(note.text, QString::fromStdString(note.heading));
+    printLines(painter, type, type.wrap(chunks, note.size.w - 2 * left, 0), left, y);
+    painter.end();
+
+    report.fontPx = type.fontPx();
+    report.usedPx = y * placement.scale + MarginPx / 2;
+    report.limitPx = placement.visibleBottom;
+    report.optionColumns = 0;
+    if (report.usedPx > report.limitPx) {
+        throw SourceError(note.where + ": текст не помещается в картинку " +
+                          std::to_string(note.size.w) + " × " + std::to_string(note.size.h) +
+                          " (нужно " + std::to_string(static_cast<int>(std::ceil(report.usedPx))) +
+                          " пикселей экрана, видно " +
+                          std::to_string(static_cast<int>(report.limitPx)) + "); сократите текст");
     }
     toBlackAndWhite(page);
     return page;

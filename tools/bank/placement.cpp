@@ -34,4 +34,11 @@ Placement figurePlacement(const Question& question) {
     return place(question.figure->size, figureViewPlace(question.number), false);
 }
 
+Placement notePlacement(platform::PictureSize picture, const platform::Rect& view) {
+    const platform::PictureSize shown = platform::fitPicture(picture, {view.w, view.h}, false);
+    return {.scale = static_cast<double>(shown.w) / picture.w,
+            .visibleTop = 0,
+            .visibleBottom = static_cast<double>(shown.h)};
+}
+
 }  // namespace bank::source

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/design.h"
 #include "tools/bank/question_source.h"
 
 namespace bank::source {
@@ -18,5 +19,8 @@ Placement questionPlacement(const Question& question);
 
 /// The placement of question k's figure in its figure view.
 Placement figurePlacement(const Question& question);
+
+/// The placement of a picture of the review (a solution, a mistake) in its view, seen whole.
+Placement notePlacement(platform::PictureSize picture, const platform::Rect& view);
 
 }  // namespace bank::source
