@@ -5,11 +5,13 @@
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 #include "ui/unit4.h"
+#include "ui/unit5.h"
 
 namespace app {
 
 /// The program's objects, created in this order: the run state, then the welcome window (the main
-/// window, shown at once), the test window with its pictures and the details window.
+/// window, shown at once), the test window with its pictures, the details window and the review
+/// window over the details window's answer sheet.
 struct Program {
     explicit Program(platform::Toolkit& toolkit);
 
@@ -17,6 +19,7 @@ struct Program {
     ui::TForm2 Form2;
     ui::TForm1 Form1;
     ui::TForm4 Form4;
+    ui::TForm5 Form5;
 };
 
 /// Runs the program until its main window closes; returns the exit status.

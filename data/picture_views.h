@@ -41,8 +41,8 @@ constexpr bool stretchesPicture(int question) {
 
 /// The review window's views of a question's worked solution and of the typical mistake behind
 /// the wrong option chosen, in its client area under the question area.
-inline constexpr platform::Rect SolutionViewPlace{16, 410, 681, 150};
-inline constexpr platform::Rect MistakeViewPlace{16, 566, 681, 130};
+inline constexpr platform::Rect SolutionViewPlace{16, 410, 681, 120};
+inline constexpr platform::Rect MistakeViewPlace{16, 536, 681, 100};
 
 /// Their pictures: twice the views' size, so that the display rule shows them at half, every
 /// stroke whole.

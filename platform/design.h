@@ -8,7 +8,7 @@
 namespace platform {
 
 /// The kinds of control a window's design can hold.
-enum class ControlKind { Label, Button, Edit, Panel, Frame, RadioButton, Image };
+enum class ControlKind { Label, Button, Edit, Panel, Frame, RadioButton, Image, CheckBox };
 
 /// A design font: the sans face standing in for "MS Sans Serif" at a pixel height.
 struct Font {
@@ -36,6 +36,9 @@ struct Picture {
     std::span<const unsigned char> bytes;
     bool stretch = false;      ///< Always scale to the view, even when smaller.
     bool transparent = false;  ///< The bottom-left pixel's exact colour shows what lies beneath.
+    /// Made ready to draw when the view is shown and let go when it is hidden, rather than held
+    /// from the view's creation: for a window that shows one of many pictures at a time.
+    bool whileShown = false;
 };
 
 /// One row of a window's design table. Rows are created in order; a later row lies above an

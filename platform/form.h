@@ -21,14 +21,15 @@ class Control {
     virtual bool isVisible() const = 0;
     virtual std::string text() const = 0;
     virtual void setText(const std::string& text) = 0;
-    /// A radio button's selection. Setting it runs no handler.
+    /// A radio button's selection, a check box's mark. Setting it runs no handler.
     virtual bool isChecked() const = 0;
     virtual void setChecked(bool checked) = 0;
     /// Buttons: runs on a click, and on Space or Enter while the button has the focus. Radio
     /// buttons: runs only when a click selects an unselected button; all radio buttons of one
     /// window form one exclusive group, hidden ones included, whose selected button alone is a
     /// stop for the Tab key. A press within the double-click interval of the press that selected
-    /// the last radio button selects nothing (platform::DoubleClickGuard).
+    /// the last radio button selects nothing (platform::DoubleClickGuard). Check boxes: a click,
+    /// or Space while the box has the focus, turns the mark over, then runs.
     virtual void onClick(std::function<void()> handler) = 0;
 };
 

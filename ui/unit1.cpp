@@ -6,15 +6,17 @@
 #include "testing/messages.h"
 #include "testing/registration.h"
 #include "ui/unit4.h"
+#include "ui/unit5.h"
 
 namespace ui {
 namespace {
 
 using namespace form1;
 
-// The result area's row of test 1 with its column heads; "Подробнее" joins them once a result
-// shows.
-constexpr const char* ResultRow[] = {ResultField, TestHead, PercentHead, Test1Label, DetailsButton};
+// The result area's row of test 1 with its column heads; "Подробнее" and "Разбор ошибок" join
+// them once a result shows.
+constexpr const char* ResultRow[] = {ResultField, TestHead,      PercentHead,
+                                     Test1Label,  DetailsButton, ReviewButton};
 
 }  // namespace
 
@@ -30,6 +32,7 @@ TForm1::TForm1(platform::Toolkit& toolkit, exam::RunState& state)
     form_->control(DetailsButton).onClick([this] { Button1Click(); });
     form_->control(FinishButton).onClick([this] { Button2Click(); });
     form_->control(ExitButton).onClick([this] { Button3Click(); });
+    form_->control(ReviewButton).onClick([this] { Button4Click(); });
     for (int question = 1; question <= exam::QuestionCount; ++question) {
         for (int option = 1; option <= exam::OptionCount; ++option) {
             form_->control(bank::questionRow(question).optionButtons[option - 1])
@@ -41,8 +44,9 @@ TForm1::TForm1(platform::Toolkit& toolkit, exam::RunState& state)
     form_->onCloseBox([this] { Button3Click(); });
 }
 
-void TForm1::attach(TForm4& details, platform::Form& welcome) {
+void TForm1::attach(TForm4& details, TForm5& review, platform::Form& welcome) {
     details_ = &details;
+    review_ = &review;
     welcome_ = &welcome;
     sequencer_ = std::make_unique<exam::Sequencer>(state_, details);
 }
@@ -63,8 +67,10 @@ void TForm1::N3Click() {
     if (sequencer_->underway() && !toolkit_.prompts().askYesNo(exam::RestartTest1Text)) {
         return;
     }
-    // A new attempt starts clean, whatever the state of an earlier one.
+    // A new attempt starts clean, whatever the state of an earlier one; the review of the last
+    // one goes, so that no solution shows while the questions are answered.
     sequencer_->start();
+    review_->form().hide();
     for (int question = 1; question <= exam::QuestionCount; ++question) {
         showQuestion(question, false);
         showOptions(question, false);
@@ -132,8 +138,13 @@ void TForm1::Button2Click() {
 
 void TForm1::Button3Click() {
     details_->form().close();
+    review_->form().close();
     form_->close();
     welcome_->close();
+}
+
+void TForm1::Button4Click() {
+    review_->open();
 }
 
 void TForm1::N9Click() {

@@ -10,6 +10,7 @@
 namespace ui {
 
 class TForm4;
+class TForm5;
 
 /// The test window Form1: menu, question area, answer options, result area and the buttons
 /// "Тест окончен" and "Выход". Its handlers call the exam logic and show what it returns.
@@ -17,9 +18,9 @@ class TForm1 {
   public:
     TForm1(platform::Toolkit& toolkit, exam::RunState& state);
 
-    /// Connects the details window (the answer sheet) and the welcome window, created around this
-    /// one.
-    void attach(TForm4& details, platform::Form& welcome);
+    /// Connects the details window (the answer sheet), the review window and the welcome window,
+    /// created around this one.
+    void attach(TForm4& details, TForm5& review, platform::Form& welcome);
 
     void N1Click();       ///< "Регистрация"
     void N3Click();       ///< "Тест 1"
@@ -28,6 +29,7 @@ class TForm1 {
     void Button1Click();  ///< "Подробнее"
     void Button2Click();  ///< "Тест окончен"
     void Button3Click();  ///< "Выход"
+    void Button4Click();  ///< "Разбор ошибок"
     /// RadioButton1Click .. RadioButton100Click: option j of question k was selected.
     void RadioButtonClick(int question, int option);
 
@@ -45,6 +47,7 @@ class TForm1 {
     std::unique_ptr<platform::Form> form_;
     platform::SaveDialog SaveDialog1;
     TForm4* details_ = nullptr;
+    TForm5* review_ = nullptr;
     platform::Form* welcome_ = nullptr;
     std::unique_ptr<exam::Sequencer> sequencer_;
 };
@@ -65,6 +68,7 @@ inline constexpr const char* ResultField = "Edit2";      ///< the percentage of 
 inline constexpr const char* QuestionArea = "Panel1";    ///< holds the 27 picture views
 inline constexpr const char* AnswerFrame = "RadioGroup1";  ///< "Выберите ответ"
 inline constexpr const char* ExitButton = "Button3";       ///< "Выход"
+inline constexpr const char* ReviewButton = "Button4";     ///< "Разбор ошибок"
 }  // namespace form1
 
 /// The test window's design.

@@ -1,8 +1,7 @@
-#include "data/bank.h"
-#include "data/picture_views.h"
 #include "data/question_table.h"
 #include "testing/answer_key.h"
 #include "ui/design_rows.h"
+#include "ui/question_views.h"
 #include "ui/unit1.h"
 
 namespace ui {
@@ -13,48 +12,6 @@ using namespace form1;
 
 // Places of the option buttons: every set of four stands at the same places.
 constexpr int OptionX[exam::OptionCount] = {104, 160, 216, 272};
-
-platform::Picture bitmap(std::span<const unsigned char> bytes, bool stretch = false) {
-    return {.format = platform::PictureFormat::CompressedBitmap,
-            .bytes = bytes,
-            .stretch = stretch,
-            .transparent = true};
-}
-
-// A question's picture carries its text as the view's accessible name and description.
-platform::ControlDesign questionView(int question) {
-    return {"Image" + std::to_string(question),
-            Image,
-            bank::questionViewPlace(question),
-            "",
-            Regular11,
-            Hidden,
-            QuestionArea,
-            bitmap(bank::questionPicture(question), bank::stretchesPicture(question)),
-            std::string(bank::questionText(question)),
-            std::string(bank::optionsText(question))};
-}
-
-platform::ControlDesign figureView(int question) {
-    return {bank::figureViewName(question),
-            Image,
-            bank::figureViewPlace(question),
-            "",
-            Regular11,
-            Hidden,
-            QuestionArea,
-            bitmap(bank::figurePicture(question))};
-}
-
-// The 27 views in their stacking order: each figure lies just above its own question's picture.
-void addQuestionViews(std::vector<platform::ControlDesign>& controls) {
-    for (int question = 1; question <= exam::QuestionCount; ++question) {
-        controls.push_back(questionView(question));
-        if (!bank::figureViewName(question).empty()) {
-            controls.push_back(figureView(question));
-        }
-    }
-}
 
 void addOptionButtons(std::vector<platform::ControlDesign>& controls) {
     for (int question = 1; question <= exam::QuestionCount; ++question) {
@@ -115,6 +72,8 @@ platform::FormDesign form1Design() {
                      Hidden});
     }
     c.push_back({DetailsButton, Button, {208, 80, 73, 25}, "Подробнее", Regular11, Hidden});
+    // Beside "Подробнее", as high and in its font.
+    c.push_back({ReviewButton, Button, {289, 80, 97, 25}, "Разбор ошибок", Regular11, Hidden});
     c.push_back({FinishButton, Button, {712, 16, 121, 33}, "Тест окончен", Regular11, Shown});
     c.push_back({ResultField, Edit, {128, 80, 57, 21}, "", Regular11, Hidden});
     // Shows the score: a Tab stop for a screen reader to read, but no key changes it.
@@ -129,7 +88,7 @@ platform::FormDesign form1Design() {
     }
     // Made after the result area, so that it lies above it and hides it while shown.
     c.push_back({QuestionArea, Panel, {16, 8, 681, 329}, "", Regular11, Hidden});
-    addQuestionViews(c);
+    addQuestionViews(c, QuestionArea, false);
     // Only a caption and a frame: the option buttons are the window's own, one group of 100.
     c.push_back({AnswerFrame, Frame, {88, 360, 241, 73}, "Выберите ответ", Bold13, Hidden});
     addOptionButtons(c);
@@ -140,7 +99,7 @@ platform::FormDesign form1Design() {
     for (int number = 1; number <= exam::QuestionCount * exam::OptionCount; ++number) {
         design.tabOrder.push_back("RadioButton" + std::to_string(number));
     }
-    design.tabOrder.insert(design.tabOrder.end(), {DetailsButton, ExitButton});
+    design.tabOrder.insert(design.tabOrder.end(), {DetailsButton, ReviewButton, ExitButton});
     return design;
 }
 

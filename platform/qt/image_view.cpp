@@ -100,7 +100,11 @@ QImage sampleJpeg(const DecodedJpeg& jpeg, QSize view, bool stretch) {
 ImageView::ImageView(const Picture& picture, QSize size, QWidget* parent)
     : QWidget(parent), picture_(picture) {
     resize(size);
-    prepare();
+    if (picture_.whileShown) {
+        preparedFor_ = size;
+    } else {
+        prepare();
+    }
 }
 
 void ImageView::prepare() {
@@ -128,12 +132,33 @@ void ImageView::prepareBitmap(std::span<const unsigned char> file) {
 
 void ImageView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (event->size() != preparedFor_) {
+    if (event->size() == preparedFor_) {
+        return;
+    }
+    if (picture_.whileShown) {
+        release();
+    } else {
         prepare();
     }
 }
 
+void ImageView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (picture_.whileShown) {
+        release();
+    }
+}
+
+void ImageView::release() {
+    preparedFor_ = size();
+    shown_ = QImage();
+    decoded_ = false;
+}
+
 void ImageView::paintEvent(QPaintEvent*) {
+    if (!decoded_ && picture_.format != PictureFormat::Jpeg) {
+        prepare();
+    }
     if (!decoded_ && picture_.format == PictureFormat::Jpeg) {
         // Decoded on first drawing, then kept; the title picture is drawn opaque.
         decoded_ = true;

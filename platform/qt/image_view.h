@@ -12,7 +12,9 @@ namespace platform::qt {
 /// kept (or always scaled, with stretch on) by whole pixels of the screen without smoothing. A
 /// bitmap, also a compressed one, is made ready to draw when the view is created, with its
 /// bottom-left pixel's exact colour see-through when the picture is transparent; a JPEG is decoded
-/// the first time it is drawn, then kept. Data that cannot be decoded leaves the view empty.
+/// the first time it is drawn, then kept. A picture shown only while shown (Picture::whileShown)
+/// is made ready when first drawn and let go when the view is hidden. Data that cannot be decoded
+/// leaves the view empty.
 class ImageView : public QWidget {
   public:
     /// `size` is the view's size in the design: the bitmap is scaled for it at once, so showing
@@ -27,9 +29,11 @@ class ImageView : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void prepare();
+    void release();
     void prepareBitmap(std::span<const unsigned char> file);
 
     Picture picture_;

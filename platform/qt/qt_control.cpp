@@ -1,5 +1,6 @@
 #include "platform/qt/qt_control.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -71,6 +72,8 @@ QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
         }
         case ControlKind::Image:
             return new ImageView(design.picture, QSize(design.place.w, design.place.h), parent);
+        case ControlKind::CheckBox:
+            return new QCheckBox(caption, parent);
     }
     return new QWidget(parent);
 }
@@ -103,8 +106,9 @@ void QtControl::connectClick() {
                 run();
             }
         });
-    } else if (auto* button = qobject_cast<QPushButton*>(widget_)) {
-        QObject::connect(button, &QPushButton::clicked, button, run);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
+        // A push button's click, a check box's turn by the student (never by setChecked).
+        QObject::connect(button, &QAbstractButton::clicked, button, run);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
         // A field keeps what the code page of the program's texts holds of what was typed.
         QObject::connect(edit, &QLineEdit::editingFinished, edit,
@@ -152,11 +156,15 @@ void QtControl::setText(const std::string& text) {
 }
 
 bool QtControl::isChecked() const {
-    auto* radio = qobject_cast<QRadioButton*>(widget_);
-    return radio != nullptr && radio->isChecked();
+    auto* button = qobject_cast<QAbstractButton*>(widget_);
+    return button != nullptr && button->isChecked();
 }
 
 void QtControl::setChecked(bool checked) {
+    if (auto* box = qobject_cast<QCheckBox*>(widget_)) {
+        box->setChecked(checked);
+        return;
+    }
     auto* radio = qobject_cast<QRadioButton*>(widget_);
     if (radio == nullptr) {
         return;

@@ -160,6 +160,26 @@ TEST(ImageView, DrawsTheTitlePictureOpaqueAtItsNaturalSizeOnceDrawn) {
     EXPECT_EQ(screen.pixelColor(100, 609), Beneath);
 }
 
+TEST(ImageView, APictureShownOnlyWhileShownIsHeldFromItsFirstDrawingUntilHidden) {
+    const Picture solution{.format = PictureFormat::CompressedBitmap,
+                           .bytes = bank::solutionPicture(7),
+                           .transparent = true,
+                           .whileShown = true};
+    QWidget parent;
+    parent.resize(bank::SolutionViewPlace.w, bank::SolutionViewPlace.h);
+    auto* view =
+        new ImageView(solution, {bank::SolutionViewPlace.w, bank::SolutionViewPlace.h}, &parent);
+    EXPECT_TRUE(view->shownPicture().isNull()) << "nothing held while never shown";
+    parent.show();
+    const QImage screen = parent.grab().toImage();
+    EXPECT_EQ(view->shownPicture().size(), QSize(681, 120)) << "drawn at half its size";
+    EXPECT_EQ(screen.pixelColor(0, 119), parent.palette().color(QPalette::Window));
+    view->hide();
+    EXPECT_TRUE(view->shownPicture().isNull()) << "let go when hidden";
+    view->show();
+    EXPECT_EQ(parent.grab().toImage(), screen) << "drawn the same when shown again";
+}
+
 TEST(ImageView, LeavesTheViewEmptyWhenTheTitlePictureIsTruncated) {
     const std::span<const unsigned char> title = bank::titleJpeg();
     const QImage screen = drawnOver(

@@ -112,6 +112,8 @@ void FakeForm::click(std::string_view name, std::chrono::milliseconds after) {
             return;
         }
         control.setChecked(true);
+    } else if (control.design().kind == platform::ControlKind::CheckBox) {
+        control.setChecked(!control.isChecked());
     }
     setFocus(std::string(name));
     run(control.click_);
@@ -161,6 +163,9 @@ void FakeForm::pressKey(Key key, bool autoRepeat) {
     FakeControl& control = fake(focus_);
     if (control.design().kind == platform::ControlKind::Button) {
         run(control.click_);
+    } else if (control.design().kind == platform::ControlKind::CheckBox && key == Key::Space) {
+        control.setChecked(!control.isChecked());
+        run(control.click_);
     }
 }
 
@@ -169,6 +174,7 @@ bool FakeForm::isTabStop(const std::string& name) {
     switch (control.design().kind) {
         case platform::ControlKind::Button:
         case platform::ControlKind::Edit:
+        case platform::ControlKind::CheckBox:
             return isShowing(name);
         case platform::ControlKind::RadioButton:
             return isShowing(name) && control.isChecked();

@@ -66,7 +66,8 @@ class FakeForm : public platform::Form {
 
     /// A click on a control that the student can see, `after` the previous gesture: buttons run
     /// their handler; a radio button is selected (deselecting the others) and runs its handler
-    /// only if it was not selected and the press is no double-click's second.
+    /// only if it was not selected and the press is no double-click's second; a check box turns
+    /// its mark over and runs its handler.
     void click(std::string_view name, std::chrono::milliseconds after = DeliberatePause);
     /// Chooses a visible menu item.
     void choose(std::string_view name);

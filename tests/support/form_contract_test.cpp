@@ -38,11 +38,12 @@ platform::FormDesign contractDesign() {
                                    number <= 4});
     }
     design.controls.push_back({"Button2", Button, {10, 150, 90, 25}, "Вторая"});
+    design.controls.push_back({"CheckBox1", CheckBox, {200, 10, 150, 20}, "Только ошибки"});
     design.tabOrder = {"Button1", "Edit1"};
     for (int number = 1; number <= 8; ++number) {
         design.tabOrder.push_back(radio(number));
     }
-    design.tabOrder.push_back("Button2");
+    design.tabOrder.insert(design.tabOrder.end(), {"Button2", "CheckBox1"});
     return design;
 }
 
@@ -145,11 +146,30 @@ TEST_P(FormContract, TabStopsAtTheSelectedOptionButtonAlone) {
     EXPECT_EQ(focus(), "Button2") << "no option selected: none is a stop";
     control(radio(3)).setChecked(true);
     driver->pressKey(*form, Key::Tab);
+    EXPECT_EQ(focus(), "CheckBox1");
+    driver->pressKey(*form, Key::Tab);
     driver->pressKey(*form, Key::Tab);
     driver->pressKey(*form, Key::Tab);
     EXPECT_EQ(focus(), radio(3));
     driver->pressKey(*form, Key::Tab);
     EXPECT_EQ(focus(), "Button2");
+}
+
+TEST_P(FormContract, ACheckBoxTurnsOverOnAClickOrSpaceAndThenRunsItsHandler) {
+    platform::Control& box = control("CheckBox1");
+    std::vector<bool> marks;
+    box.onClick([&] { marks.push_back(box.isChecked()); });
+    click(radio(2));
+    box.setChecked(true);
+    EXPECT_TRUE(box.isChecked());
+    EXPECT_TRUE(marks.empty()) << "setting the mark runs no handler";
+    click("CheckBox1");
+    ASSERT_EQ(focus(), "CheckBox1");
+    driver->pressKey(*form, Key::Space);
+    EXPECT_EQ(marks, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(control(radio(2)).isChecked()) << "no part of the option buttons' group";
+    box.setChecked(false);
+    EXPECT_FALSE(box.isChecked());
 }
 
 TEST_P(FormContract, ALeftFieldKeepsWhatTheProgramsCodePageHoldsOfItsText) {

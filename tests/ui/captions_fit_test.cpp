@@ -10,6 +10,7 @@
 #include "ui/unit1.h"
 #include "ui/unit2.h"
 #include "ui/unit4.h"
+#include "ui/unit5.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ int captionRoom(const platform::ControlDesign& row) {
         case platform::ControlKind::RadioButton:
             return row.place.w - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) -
                    style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        case platform::ControlKind::CheckBox:
+            return row.place.w - style->pixelMetric(QStyle::PM_IndicatorWidth) -
+                   style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
         case platform::ControlKind::Frame:
             return row.place.w - 2 * 8;
         default:
@@ -35,8 +39,17 @@ TEST(CaptionsFit, EveryCaptionFitsItsControlInTheResolvedFont) {
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
     QApplication::setStyle("Fusion");
+    platform::FormDesign review = ui::form5Design();
+    // The review's counter and status line at their longest.
+    for (platform::ControlDesign& row : review.controls) {
+        if (row.name == ui::form5::Counter) {
+            row.caption = exam::reviewCounter(25);
+        } else if (row.name == ui::form5::StatusLine) {
+            row.caption = "Ваш ответ: 4 — неверно. Верный ответ: 3.";
+        }
+    }
     for (const platform::FormDesign& design :
-         {ui::form1Design(), ui::form2Design(), ui::form4Design()}) {
+         {ui::form1Design(), ui::form2Design(), ui::form4Design(), review}) {
         for (const platform::ControlDesign& row : design.controls) {
             if (row.caption.empty() || row.kind == platform::ControlKind::Edit ||
                 row.kind == platform::ControlKind::Panel) {

@@ -47,20 +47,19 @@ TEST_P(ReviewedAnswer, IsJudgedByTheKeyAndShownAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Question7, ReviewedAnswer,
-    testing::Values(
-        AnswerRow{"Right", "3", Verdict::Right, "Ваш ответ: 3 — верно.", std::nullopt},
-        AnswerRow{"WrongOptionShowsItsMistake", "1", Verdict::Wrong,
-                  "Ваш ответ: 1 — неверно. Верный ответ: 3.", 1},
-        AnswerRow{"LastOptionWrong", "4", Verdict::Wrong,
-                  "Ваш ответ: 4 — неверно. Верный ответ: 3.", 4},
-        AnswerRow{"Unanswered", "", Verdict::Unanswered, "Ответа нет. Верный ответ: 3.",
-                  std::nullopt},
-        AnswerRow{"TypedWordIsWrongWithoutAMistake", "два", Verdict::Wrong,
-                  "Ваш ответ: два — неверно. Верный ответ: 3.", std::nullopt},
-        AnswerRow{"KeyDigitWithASpaceIsNoOption", "3 ", Verdict::Wrong,
-                  "Ваш ответ: 3  — неверно. Верный ответ: 3.", std::nullopt},
-        AnswerRow{"FifthOptionIsNoOption", "5", Verdict::Wrong,
-                  "Ваш ответ: 5 — неверно. Верный ответ: 3.", std::nullopt}),
+    testing::Values(AnswerRow{"Right", "3", Verdict::Right, "Ваш ответ: 3 — верно.", std::nullopt},
+                    AnswerRow{"WrongOptionShowsItsMistake", "1", Verdict::Wrong,
+                              "Ваш ответ: 1 — неверно. Верный ответ: 3.", 1},
+                    AnswerRow{"LastOptionWrong", "4", Verdict::Wrong,
+                              "Ваш ответ: 4 — неверно. Верный ответ: 3.", 4},
+                    AnswerRow{"Unanswered", "", Verdict::Unanswered, "Ответа нет. Верный ответ: 3.",
+                              std::nullopt},
+                    AnswerRow{"TypedWordIsWrongWithoutAMistake", "два", Verdict::Wrong,
+                              "Ваш ответ: два — неверно. Верный ответ: 3.", std::nullopt},
+                    AnswerRow{"KeyDigitWithASpaceIsNoOption", "3 ", Verdict::Wrong,
+                              "Ваш ответ: 3  — неверно. Верный ответ: 3.", std::nullopt},
+                    AnswerRow{"FifthOptionIsNoOption", "5", Verdict::Wrong,
+                              "Ваш ответ: 5 — неверно. Верный ответ: 3.", std::nullopt}),
     RowName());
 
 TEST(ReviewTexts, CounterNamesTheQuestionOfTwentyFive) {

@@ -12,65 +12,21 @@
 #include "testing/messages.h"
 #include "tests/support/fake_toolkit.h"
 #include "tests/support/scripted_prompts.h"
+#include "tests/unit/windows_fixture.h"
 
 namespace {
 
 using testsupport::FakeForm;
+using testsupport::WindowsTest;
 using Kind = testsupport::ScriptedPrompts::Kind;
 
-class WindowsTest : public testing::Test {
-  protected:
-    testsupport::ScriptedPrompts prompts;
-    testsupport::FakeToolkit toolkit{prompts};
-    app::Program program{toolkit};
-    FakeForm& form2 = toolkit.form("Form2");
-    FakeForm& form1 = toolkit.form("Form1");
-    FakeForm& form4 = toolkit.form("Form4");
-
-    void registerAndConfirm() {
-        for (int step = 0; step < 4; ++step) {
-            prompts.answerInput(std::nullopt);
-        }
-        prompts.answerYesNo(true).expectWarn();
-        form1.choose("N1");
-    }
-
-    void startTest() {
-        form2.click("Button1");
-        registerAndConfirm();
-        form1.choose("N3");
-    }
-
-    void answer(int question, int option) {
-        form1.click(bank::questionRow(question).optionButtons[option - 1]);
-    }
-
-    std::vector<std::string> showingViews() {
-        std::vector<std::string> views;
-        for (const auto& row : form1.design().controls) {
-            if (row.kind == platform::ControlKind::Image && form1.isShowing(row.name)) {
-                views.push_back(row.name);
-            }
-        }
-        return views;
-    }
-
-    std::vector<std::string> chosenColumn() {
-        std::vector<std::string> column;
-        for (int question = 1; question <= exam::QuestionCount; ++question) {
-            column.push_back(program.Form4.chosen(question));
-        }
-        return column;
-    }
-
-    bool resultShowing() { return form1.isShowing("Edit2") && form1.isShowing("Button1"); }
-};
-
 TEST_F(WindowsTest, StartsWithTheWelcomeWindowAloneAndTheMainWindowFirst) {
-    ASSERT_EQ(toolkit.forms().size(), 3u);
+    ASSERT_EQ(toolkit.forms().size(), 4u);
     EXPECT_EQ(toolkit.forms()[0], &form2);
     EXPECT_EQ(toolkit.forms()[1], &form1);
     EXPECT_EQ(toolkit.forms()[2], &form4);
+    EXPECT_EQ(toolkit.forms()[3], &form5);
+    EXPECT_FALSE(form5.isVisible());
     EXPECT_TRUE(form2.isVisible());
     EXPECT_FALSE(form1.isVisible());
     EXPECT_FALSE(form4.isVisible());
@@ -96,7 +52,7 @@ TEST_F(WindowsTest, NextLeadsFromTheWelcomeWindowToTheTestWindow) {
     EXPECT_FALSE(toolkit.ended());
 }
 
-enum class Moment { BeforeRegistration, DuringTest, DetailsOpen };
+enum class Moment { BeforeRegistration, DuringTest, ResultWindowsOpen };
 
 class ExitTest : public WindowsTest, public testing::WithParamInterface<Moment> {};
 
@@ -107,15 +63,18 @@ TEST_P(ExitTest, ClosesEveryWindowAndEndsTheProgramWithoutAQuestion) {
         form1.choose("N3");
         answer(1, 4);
     }
-    if (GetParam() == Moment::DetailsOpen) {
+    if (GetParam() == Moment::ResultWindowsOpen) {
         prompts.answerSaveFile(std::nullopt).expectWarn();
         form1.click("Button2");
         form1.click("Button1");
+        form1.click("Button4");
         ASSERT_TRUE(form4.isVisible());
+        ASSERT_TRUE(form5.isVisible());
     }
     const auto promptsBefore = prompts.shown().size();
     form1.click("Button3");
     EXPECT_FALSE(form4.isVisible());
+    EXPECT_FALSE(form5.isVisible());
     EXPECT_FALSE(form1.isVisible());
     EXPECT_FALSE(form2.isVisible());
     EXPECT_TRUE(toolkit.ended());
@@ -124,7 +83,7 @@ TEST_P(ExitTest, ClosesEveryWindowAndEndsTheProgramWithoutAQuestion) {
 
 INSTANTIATE_TEST_SUITE_P(AtAnyMoment, ExitTest,
                          testing::Values(Moment::BeforeRegistration, Moment::DuringTest,
-                                         Moment::DetailsOpen));
+                                         Moment::ResultWindowsOpen));
 
 TEST_F(WindowsTest, ClosingTheDetailsWindowThroughItsFrameOnlyHidesIt) {
     startTest();
@@ -252,7 +211,7 @@ TEST_F(WindowsTest, EveryQuestionShowsItsOwnPicturesAndOptionsAlone) {
         if (!row.figureView.empty()) {
             views.push_back(row.figureView);
         }
-        EXPECT_EQ(showingViews(), views) << "question " << question;
+        EXPECT_EQ(showingViews(form1), views) << "question " << question;
         EXPECT_EQ(form1.visibleRadioButtons(),
                   std::vector<std::string>(row.optionButtons.begin(), row.optionButtons.end()))
             << "question " << question;
@@ -289,7 +248,7 @@ TEST_F(WindowsTest, DigitKeysAnswerLikeAClickAndDoNothingWithoutAQuestion) {
     form1.pressDigit(0);
     EXPECT_EQ(program.Form4.chosen(1), "4");
     EXPECT_TRUE(form1.control("RadioButton4").isChecked());
-    EXPECT_EQ(showingViews(), std::vector<std::string>{"Image2"});
+    EXPECT_EQ(showingViews(form1), std::vector<std::string>{"Image2"});
     for (int question = 2; question <= exam::QuestionCount; ++question) {
         form1.pressDigit(exam::correctOption(question));
     }
@@ -308,7 +267,7 @@ TEST_F(WindowsTest, StartingAgainBeginsAFreshAttempt) {
     EXPECT_EQ(prompts.shown().back().text, exam::RestartTest1Text);
     EXPECT_EQ(program.state.CorrectCount, 0);
     EXPECT_EQ(chosenColumn(), std::vector<std::string>(exam::QuestionCount, ""));
-    EXPECT_EQ(showingViews(), std::vector<std::string>{"Image1"});
+    EXPECT_EQ(showingViews(form1), std::vector<std::string>{"Image1"});
     EXPECT_EQ(
         form1.visibleRadioButtons(),
         (std::vector<std::string>{"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"}));
@@ -340,7 +299,7 @@ TEST_F(WindowsTest, StartingAgainAsksFirstOnlyWhileAnswersWouldBeLost) {
     form1.choose("N3");
     EXPECT_EQ(prompts.shown().back().kind, Kind::AskYesNo);
     EXPECT_EQ(chosenColumn()[0], "4") << "No leaves the test as it was";
-    EXPECT_EQ(showingViews(), std::vector<std::string>{"Image3"});
+    EXPECT_EQ(showingViews(form1), std::vector<std::string>{"Image3"});
     EXPECT_EQ(program.state.CorrectCount, 1);
     answer(3, 3);
     EXPECT_EQ(program.Form4.chosen(3), "3");
@@ -350,7 +309,7 @@ TEST_F(WindowsTest, StartingAgainAsksFirstOnlyWhileAnswersWouldBeLost) {
     before = asked();
     form1.choose("N3");
     EXPECT_EQ(asked(), before) << "after the end: no question";
-    EXPECT_EQ(showingViews(), std::vector<std::string>{"Image1"});
+    EXPECT_EQ(showingViews(form1), std::vector<std::string>{"Image1"});
 }
 
 TEST_F(WindowsTest, AHeldKeyAndTheSecondClickOfADoubleClickAnswerNothing) {

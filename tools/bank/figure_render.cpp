@@ -51,6 +51,8 @@ class GraphPainter {
         font_ = QFont(QStringLiteral("Liberation Sans"));
         font_.setPixelSize(static_cast<int>(std::lround(LabelPx * unit)));
         font_.setHintingPreference(QFont::PreferNoHinting);
+        italic_ = font_;
+        italic_.setItalic(true);
     }
 
     // Draws `graph` inside `cell` (source pixels).
@@ -70,6 +72,12 @@ class GraphPainter {
         plot_.setBottom(cell.bottom() - 1.1 * label);
         horizontal_ = &graph.horizontal;
         vertical_ = &graph.vertical;
+        curvePoints_.clear();
+        placed_.clear();
+        for (const Curve& curve : graph.curves) {
+            const std::vector<QPointF> points = sampled(curve);
+            curvePoints_.insert(curvePoints_.end(), points.begin(), points.end());
+        }
 
         drawGrid();
         drawAxes();
@@ -148,21 +156,29 @@ class GraphPainter {
         const QPointF hEnd(plot_.right() + 1.2 * arrow, at(0, v0).y());
         painter_.drawLine(QPointF(at(horizontal_->from, v0).x(), hEnd.y()), hEnd);
         arrowHead(hEnd, QPointF(-arrow, 0));
-        text(QString::fromStdString(horizontal_->label),
-             QPointF(hEnd.x(), hEnd.y() + metrics.height()), Qt::AlignRight);
         for (double h : horizontal_->ticks) {
             const QPointF p = at(h, v0);
             painter_.drawLine(p - QPointF(0, tick), p + QPointF(0, tick));
-            text(numberText(h), QPointF(p.x(), p.y() + metrics.height()), Qt::AlignHCenter);
+            // Under its tick, or beside it where the curve crosses the axis there.
+            const double below = p.y() + metrics.height();
+            textClear(numberText(h), {{QPointF(p.x(), below), Qt::AlignHCenter},
+                                      {QPointF(p.x() - tick, below), Qt::AlignRight},
+                                      {QPointF(p.x() + tick, below), Qt::AlignLeft}});
         }
+        // The axis's name under its arrow, or above it where a number or the curve is there.
+        const QString hLabel = QString::fromStdString(horizontal_->label);
+        textClear(hLabel, {{QPointF(hEnd.x(), hEnd.y() + metrics.height()), Qt::AlignRight},
+                           {QPointF(hEnd.x(), hEnd.y() - 0.5 * metrics.height()), Qt::AlignRight}});
 
         // Vertical axis with its arrow, name and numbers.
         const QPointF vEnd(at(h0, 0).x(), plot_.top() - 1.2 * arrow);
         painter_.drawLine(QPointF(vEnd.x(), at(h0, vertical_->from).y()), vEnd);
         arrowHead(vEnd, QPointF(0, arrow));
-        text(QString::fromStdString(vertical_->label),
-             QPointF(vEnd.x() + 0.5 * metrics.height(), vEnd.y() + 0.7 * metrics.height()),
-             Qt::AlignLeft);
+        const QString vLabel = QString::fromStdString(vertical_->label);
+        const double nameBaseline = vEnd.y() + 0.7 * metrics.height();
+        textClear(vLabel,
+                  {{QPointF(vEnd.x() + 0.5 * metrics.height(), nameBaseline), Qt::AlignLeft},
+                   {QPointF(vEnd.x() - 0.5 * metrics.height(), nameBaseline), Qt::AlignRight}});
         for (double v : vertical_->ticks) {
             const QPointF p = at(h0, v);
             painter_.drawLine(p - QPointF(tick, 0), p + QPointF(tick, 0));
@@ -187,32 +203,81 @@ class GraphPainter {
         painter_.fillPath(head, Qt::black);
     }
 
+    std::vector<QPointF> sampled(const Curve& curve) const {
+        constexpr int Steps = 600;
+        std::vector<QPointF> points;
+        for (int i = 0; i <= Steps; ++i) {
+            const double h = curve.from + (curve.to - curve.from) * i / Steps;
+            points.push_back(at(h, curve.function(h)));
+        }
+        return points;
+    }
+
     void drawCurve(const Curve& curve) {
         QPen line = pen(CurvePx);
         line.setCapStyle(Qt::RoundCap);
         line.setJoinStyle(Qt::RoundJoin);
         painter_.setPen(line);
-        constexpr int Steps = 600;
-        QPainterPath path;
-        for (int i = 0; i <= Steps; ++i) {
-            const double h = curve.from + (curve.to - curve.from) * i / Steps;
-            const QPointF p = at(h, curve.function(h));
-            i == 0 ? path.moveTo(p) : path.lineTo(p);
+        const std::vector<QPointF> points = sampled(curve);
+        QPainterPath path(points.front());
+        for (const QPointF& point : points) {
+            path.lineTo(point);
         }
         painter_.drawPath(path);
     }
 
-    // Text with its baseline at `anchor.y()`, aligned on `anchor.x()`.
-    void text(const QString& content, const QPointF& anchor, Qt::Alignment alignment) {
+    struct Anchor {
+        QPointF point;  ///< The baseline's height and the alignment's x.
+        Qt::Alignment alignment;
+    };
+
+    // The text's left edge for an anchor.
+    double leftOf(const QString& content, const Anchor& anchor) const {
         const double width = QFontMetricsF(font_).horizontalAdvance(content);
-        double x = anchor.x();
-        if (alignment & Qt::AlignRight) {
-            x -= width;
-        } else if (alignment & Qt::AlignHCenter) {
-            x -= width / 2;
+        if (anchor.alignment & Qt::AlignRight) {
+            return anchor.point.x() - width;
         }
+        return anchor.alignment & Qt::AlignHCenter ? anchor.point.x() - width / 2
+                                                   : anchor.point.x();
+    }
+
+    // The text's box at the anchor, with a curve's width around it.
+    QRectF boxOf(const QString& content, const Anchor& anchor) const {
+        const QFontMetricsF metrics(font_);
+        const double margin = CurvePx * unit_;
+        return {leftOf(content, anchor) - margin, anchor.point.y() - metrics.ascent() - margin,
+                metrics.horizontalAdvance(content) + 2 * margin,
+                metrics.ascent() + metrics.descent() + 2 * margin};
+    }
+
+    // Whether neither a curve nor a text placed by textClear runs through the box.
+    bool isClear(const QRectF& box) const {
+        return std::none_of(curvePoints_.begin(), curvePoints_.end(),
+                            [&](const QPointF& point) { return box.contains(point); }) &&
+               std::none_of(placed_.begin(), placed_.end(),
+                            [&](const QRectF& other) { return box.intersects(other); });
+    }
+
+    // The text at the first of the anchors where it is clear, else at the first.
+    void textClear(const QString& content, const std::vector<Anchor>& anchors) {
+        const auto clear = std::find_if(anchors.begin(), anchors.end(), [&](const Anchor& anchor) {
+            return isClear(boxOf(content, anchor));
+        });
+        const Anchor& chosen = clear == anchors.end() ? anchors.front() : *clear;
+        placed_.push_back(boxOf(content, chosen));
+        text(content, chosen.point, chosen.alignment);
+    }
+
+    // Text with its baseline at `anchor.y()`, aligned on `anchor.x()`; a quantity's letters in
+    // italics.
+    void text(const QString& content, const QPointF& anchor, Qt::Alignment alignment) {
         QPainterPath path;
-        path.addText(QPointF(x, anchor.y()), font_, content);
+        double x = leftOf(content, {anchor, alignment});
+        for (const auto& [span, italic] : italicSpans(content)) {
+            const QFont& font = italic ? italic_ : font_;
+            path.addText(QPointF(x, anchor.y()), font, span);
+            x += QFontMetricsF(font).horizontalAdvance(span);
+        }
         // A white halo keeps a number readable where a curve or grid line passes under it.
         const double halo = 4 * TextPenPx * unit_ + strokeWidth(2 * CurvePx, 1 / unit_);
         painter_.strokePath(path,
@@ -224,7 +289,10 @@ class GraphPainter {
     QPainter& painter_;
     double unit_;
     QFont font_;
+    QFont italic_;
     QRectF plot_;
+    std::vector<QPointF> curvePoints_;
+    std::vector<QRectF> placed_;  ///< The graph's texts placed clear of the curves.
     const Axis* horizontal_ = nullptr;
     const Axis* vertical_ = nullptr;
 };

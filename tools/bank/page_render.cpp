@@ -22,55 +22,6 @@ struct Piece {
     bool italic = false;  ///< A physical quantity's letter, printed in italics.
 };
 
-// Words of Latin letters printed upright: functions, and the words an index may be.
-bool isUprightWord(const QString& word) {
-    static const QStringList words = {
-        QStringLiteral("sin"), QStringLiteral("cos"),  QStringLiteral("tg"),
-        QStringLiteral("ctg"), QStringLiteral("ln"),   QStringLiteral("lg"),
-        QStringLiteral("exp"), QStringLiteral("sqrt"), QStringLiteral("max"),
-        QStringLiteral("min"), QStringLiteral("const")};
-    return words.contains(word);
-}
-
-bool isLatin(QChar c) {
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
-
-// A quantity's letter as the exam prints it: Latin, or a small Greek letter other than π, and the
-// flux Φ; units (in Cyrillic), digits, signs and Δ stay upright.
-bool isQuantityLetter(QChar c) {
-    return isLatin(c) || (c >= u'α' && c <= u'ω' && c != u'π') || c == u'Φ';
-}
-
-// The text cut where it turns between upright and italic.
-std::vector<std::pair<QString, bool>> italicSpans(const QString& text) {
-    std::vector<bool> italic(static_cast<std::size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size();) {
-        qsizetype end = i + 1;
-        if (isLatin(text[i])) {
-            while (end < text.size() && isLatin(text[end])) {
-                ++end;
-            }
-            const bool upright = isUprightWord(text.mid(i, end - i));
-            for (qsizetype k = i; k < end; ++k) {
-                italic[static_cast<std::size_t>(k)] = !upright;
-            }
-        } else {
-            italic[static_cast<std::size_t>(i)] = isQuantityLetter(text[i]);
-        }
-        i = end;
-    }
-    std::vector<std::pair<QString, bool>> spans;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const bool on = italic[static_cast<std::size_t>(i)];
-        if (spans.empty() || spans.back().second != on) {
-            spans.emplace_back(QString(), on);
-        }
-        spans.back().first += text[i];
-    }
-    return spans;
-}
-
 // An unbreakable stretch of print: one word, or words held together by a glued space.
 struct Chunk {
     std::vector<Piece> pieces;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
+#include <utility>
+#include <vector>
 
 namespace bank::source {
 
@@ -11,6 +14,12 @@ inline constexpr double ScriptRatio = 0.8;  // raised and lowered text
 inline constexpr double MarginPx = 10;
 // Glyphs are thickened by this pen so that their thinnest strokes survive whole-pixel shrinking.
 inline constexpr double TextPenPx = 0.25;
+
+/// The text cut where it turns between upright and italic print, each piece with whether it is
+/// italic: a physical quantity's letter is, as the exam prints it (Latin letters, small Greek
+/// letters but π, the flux Φ); units in Cyrillic, digits, signs, Δ and the functions' names
+/// (sin, max, const …) are upright.
+std::vector<std::pair<QString, bool>> italicSpans(const QString& text);
 
 /// A white picture of the given size in source pixels to print on.
 QImage blankPage(int width, int height);

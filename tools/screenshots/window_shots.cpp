@@ -1,5 +1,5 @@
 // Renders the program's windows, without a display, into PNG files: the welcome window, the test
-// window at its questions, the result and the details window.
+// window at its questions, the result, the details window and the review window.
 // Usage: window_shots OUTPUT_FOLDER [all]   ("all": every one of the 25 questions)
 #include <QDir>
 #include <QWidget>
@@ -75,5 +75,20 @@ int main(int argc, char** argv) {
     shoot(form1.form(), out.filePath("result.png"));
     form1.Button1Click();
     shoot(program.Form4.form(), out.filePath("details.png"));
+
+    // The review at a wrong answer, at one left empty in the details window, and at a right one
+    // with its figure.
+    auto& review = program.Form5;
+    program.Form4.setChosen(exam::QuestionCount, "");
+    form1.Button4Click();
+    shoot(review.form(), out.filePath("review-wrong.png"));
+    review.Button1Click();
+    shoot(review.form(), out.filePath("review-unanswered.png"));
+    review.form().control(ui::form5::MistakesOnlyBox).setChecked(false);
+    review.CheckBox1Click();
+    while (review.form().control(ui::form5::Counter).text() != exam::reviewCounter(7)) {
+        review.Button2Click();
+    }
+    shoot(review.form(), out.filePath("review-right.png"));
     return 0;
 }

@@ -1,0 +1,63 @@
+#include "ui/question_views.h"
+
+#include "data/bank.h"
+#include "data/picture_views.h"
+#include "data/question_table.h"
+#include "testing/answer_key.h"
+#include "ui/design_rows.h"
+
+namespace ui {
+namespace {
+
+using enum platform::ControlKind;
+
+platform::Picture heldAsAsked(platform::Picture picture, bool whileShown) {
+    picture.whileShown = whileShown;
+    return picture;
+}
+
+platform::ControlDesign questionView(int question, const std::string& area, bool whileShown) {
+    return {"Image" + std::to_string(question),
+            Image,
+            bank::questionViewPlace(question),
+            "",
+            Regular11,
+            Hidden,
+            area,
+            heldAsAsked(bankPicture(bank::questionPicture(question), bank::stretchesPicture(question)),
+                        whileShown),
+            std::string(bank::questionText(question)),
+            std::string(bank::optionsText(question))};
+}
+
+platform::ControlDesign figureView(int question, const std::string& area, bool whileShown) {
+    return {bank::figureViewName(question),
+            Image,
+            bank::figureViewPlace(question),
+            "",
+            Regular11,
+            Hidden,
+            area,
+            heldAsAsked(bankPicture(bank::figurePicture(question)), whileShown)};
+}
+
+}  // namespace
+
+platform::Picture bankPicture(std::span<const unsigned char> bytes, bool stretch) {
+    return {.format = platform::PictureFormat::CompressedBitmap,
+            .bytes = bytes,
+            .stretch = stretch,
+            .transparent = true};
+}
+
+void addQuestionViews(std::vector<platform::ControlDesign>& controls, const std::string& area,
+                      bool whileShown) {
+    for (int question = 1; question <= exam::QuestionCount; ++question) {
+        controls.push_back(questionView(question, area, whileShown));
+        if (!bank::figureViewName(question).empty()) {
+            controls.push_back(figureView(question, area, whileShown));
+        }
+    }
+}
+
+}  // namespace ui

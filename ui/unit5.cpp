@@ -1,0 +1,134 @@
+#include "ui/unit5.h"
+
+#include "data/bank.h"
+#include "data/picture_views.h"
+#include "data/question_table.h"
+#include "testing/answer_key.h"
+#include "ui/design_rows.h"
+#include "ui/question_views.h"
+
+namespace ui {
+namespace {
+
+using enum platform::ControlKind;
+using namespace form5;
+
+// A picture of the review: one of many in the same place, held only while shown.
+platform::ControlDesign noteView(std::string name, const platform::Rect& place,
+                                 std::span<const unsigned char> picture, std::string_view text,
+                                 int question) {
+    platform::Picture shown = bankPicture(picture);
+    shown.whileShown = true;
+    return {std::move(name),
+            Image,
+            place,
+            "",
+            Regular11,
+            Hidden,
+            "",
+            shown,
+            std::string(text),
+            "Разбор вопроса " + std::to_string(question)};
+}
+
+}  // namespace
+
+std::string solutionView(int question) {
+    return "Image" + std::to_string(exam::QuestionCount + question);
+}
+
+std::string mistakeView(int question, int option) {
+    return "Image" +
+           std::to_string(2 * exam::QuestionCount + bank::optionButtonNumber(question, option));
+}
+
+platform::FormDesign form5Design() {
+    // Shown beside the test window: no task-bar entry of its own.
+    platform::FormDesign design{.name = "Form5",
+                                .caption = "Разбор ошибок",
+                                .clientWidth = 713,
+                                .clientHeight = 648,
+                                .onTaskBar = false,
+                                .font = Regular11};
+    auto& c = design.controls;
+    c = {
+        {BackButton, Button, {16, 8, 105, 33}, "◀ Назад", Regular11},
+        {Counter, Label, {137, 16, 120, 20}, "", Bold13},
+        {NextButton, Button, {265, 8, 105, 33}, "Вперёд ▶", Regular11},
+        {MistakesOnlyBox, CheckBox, {392, 14, 130, 22}, "Только ошибки", Regular13},
+        {AllRightLabel, Label, {536, 16, 161, 20}, exam::AllRightText, Bold13, Hidden},
+        {QuestionArea, Panel, {16, 49, 681, bank::QuestionAreaHeight}, "", Regular11},
+    };
+    addQuestionViews(c, QuestionArea, true);
+    c.push_back({StatusLine, Label, {16, 386, 681, 20}, "", Bold13});
+    for (int question = 1; question <= exam::QuestionCount; ++question) {
+        c.push_back(noteView(solutionView(question), bank::SolutionViewPlace,
+                             bank::solutionPicture(question), bank::solutionText(question),
+                             question));
+        for (int option = 1; option <= exam::OptionCount; ++option) {
+            if (option != exam::correctOption(question)) {
+                c.push_back(noteView(mistakeView(question, option), bank::MistakeViewPlace,
+                                     bank::mistakePicture(question, option),
+                                     bank::mistakeText(question, option), question));
+            }
+        }
+    }
+    design.tabOrder = {NextButton, BackButton, MistakesOnlyBox};
+    return design;
+}
+
+TForm5::TForm5(platform::Toolkit& toolkit, const exam::AnswerSheet& sheet)
+    : sheet_(sheet), review_(sheet), form_(toolkit.createForm(form5Design())) {
+    form_->control(BackButton).onClick([this] { Button1Click(); });
+    form_->control(NextButton).onClick([this] { Button2Click(); });
+    form_->control(MistakesOnlyBox).onClick([this] { CheckBox1Click(); });
+    form_->control(MistakesOnlyBox).setChecked(review_.mistakesOnly());
+}
+
+void TForm5::open() {
+    review_.start();
+    showStep();
+    form_->show();
+}
+
+void TForm5::Button1Click() {
+    review_.previous();
+    showStep();
+}
+
+void TForm5::Button2Click() {
+    review_.next();
+    showStep();
+}
+
+void TForm5::CheckBox1Click() {
+    review_.setMistakesOnly(form_->control(MistakesOnlyBox).isChecked());
+    showStep();
+}
+
+void TForm5::showStep() {
+    if (shownQuestion_) {
+        showViews(*shownQuestion_, shownMistake_, false);
+    }
+    const int question = review_.current();
+    shownQuestion_ = question;
+    shownMistake_ = exam::reviewedMistake(sheet_, question);
+    form_->control(Counter).setText(exam::reviewCounter(question));
+    form_->control(StatusLine).setText(exam::reviewStatus(sheet_, question));
+    form_->control(AllRightLabel).setVisible(exam::allRight(sheet_));
+    showViews(question, shownMistake_, true);
+}
+
+void TForm5::showViews(int question, std::optional<int> mistake, bool visible) {
+    const bank::QuestionRow row = bank::questionRow(question);
+    form_->control(row.mainView).setVisible(visible);
+    if (!row.figureView.empty()) {
+        form_->control(row.figureView).setVisible(visible);
+    }
+    form_->control(solutionView(question)).setVisible(visible);
+    if (mistake) {
+        form_->control(mistakeView(question, *mistake)).setVisible(visible);
+    }
+}
+
+}  // namespace ui
