@@ -17,17 +17,18 @@ platform::Picture heldAsAsked(platform::Picture picture, bool whileShown) {
 }
 
 platform::ControlDesign questionView(int question, const std::string& area, bool whileShown) {
-    return {"Image" + std::to_string(question),
-            Image,
-            bank::questionViewPlace(question),
-            "",
-            Regular11,
-            Hidden,
-            area,
-            heldAsAsked(bankPicture(bank::questionPicture(question), bank::stretchesPicture(question)),
-                        whileShown),
-            std::string(bank::questionText(question)),
-            std::string(bank::optionsText(question))};
+    return {
+        "Image" + std::to_string(question),
+        Image,
+        bank::questionViewPlace(question),
+        "",
+        Regular11,
+        Hidden,
+        area,
+        heldAsAsked(bankPicture(bank::questionPicture(question), bank::stretchesPicture(question)),
+                    whileShown),
+        std::string(bank::questionText(question)),
+        std::string(bank::optionsText(question))};
 }
 
 platform::ControlDesign figureView(int question, const std::string& area, bool whileShown) {

@@ -40,13 +40,13 @@ class TForm5 {
 
 /// The design names of what the review window's handlers reach.
 namespace form5 {
-inline constexpr const char* BackButton = "Button1";        ///< "◀ Назад"
-inline constexpr const char* NextButton = "Button2";        ///< "Вперёд ▶"
+inline constexpr const char* BackButton = "Button1";         ///< "◀ Назад"
+inline constexpr const char* NextButton = "Button2";         ///< "Вперёд ▶"
 inline constexpr const char* MistakesOnlyBox = "CheckBox1";  ///< "Только ошибки"
-inline constexpr const char* Counter = "Label1";            ///< «Вопрос 7 из 25»
-inline constexpr const char* AllRightLabel = "Label2";      ///< "Все ответы верны."
-inline constexpr const char* StatusLine = "Label3";         ///< «Ваш ответ: 3 — неверно. …»
-inline constexpr const char* QuestionArea = "Panel1";       ///< the question's picture as in the test
+inline constexpr const char* Counter = "Label1";             ///< «Вопрос 7 из 25»
+inline constexpr const char* AllRightLabel = "Label2";       ///< "Все ответы верны."
+inline constexpr const char* StatusLine = "Label3";  ///< «Ваш ответ: 3 — неверно. …»
+inline constexpr const char* QuestionArea = "Panel1";  ///< the question's picture as in the test
 }  // namespace form5
 
 /// The review window's design.

@@ -66,8 +66,16 @@ POINT originInParent(HWND window) {
 
 ImageView::ImageView(const Picture& picture, HWND window) : picture_(picture), window_(window) {
     SetWindowLongPtrW(window_, ViewSlot, reinterpret_cast<LONG_PTR>(this));
-    if (picture_.format == PictureFormat::CompressedBitmap) {
+    if (picture_.format == PictureFormat::CompressedBitmap && !picture_.whileShown) {
         pixels();  // nothing is decompressed once the views are drawn
+    }
+}
+
+void ImageView::hidden() {
+    if (picture_.whileShown) {
+        read_ = false;
+        pixels_ = {};
+        decoded_ = {};
     }
 }
 

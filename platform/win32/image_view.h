@@ -16,8 +16,9 @@ inline constexpr const wchar_t* ImageViewClass = L"EgeImageView";
 /// kept (or always scaled, with stretch on) by whole pixels without smoothing; where the picture
 /// is transparent, pixels of exactly its bottom-left pixel's colour show what lies beneath. A
 /// bitmap is drawn straight from its bytes; a compressed one is decompressed when the view is
-/// created and kept so; a JPEG is decoded the first time it is drawn, then kept. Data that cannot
-/// be decoded leaves the view empty.
+/// created and kept so, or, shown only while shown (Picture::whileShown), when first drawn and let
+/// go when hidden; a JPEG is decoded the first time it is drawn, then kept. Data that cannot be
+/// decoded leaves the view empty.
 class ImageView {
   public:
     /// Attaches the picture to a window of the image view class.
@@ -28,6 +29,8 @@ class ImageView {
     /// Redraws the views above this one that show it through their transparent pixels; for a
     /// change of this view's visibility.
     void redrawOverlapping() const;
+    /// The view has been hidden: a picture held only while shown is let go.
+    void hidden();
 
   private:
     struct Pixels {

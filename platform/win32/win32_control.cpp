@@ -35,6 +35,8 @@ WindowKind windowKind(ControlKind kind) {
             return {L"BUTTON", BS_RADIOBUTTON};
         case ControlKind::Image:
             return {ImageViewClass, 0};
+        case ControlKind::CheckBox:
+            return {L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP};
     }
     return {L"STATIC", 0};
 }
@@ -76,7 +78,7 @@ Win32Control::Win32Control(const ControlDesign& design, HWND parent, int id, Win
     } else if (kind_ == ControlKind::Image) {
         image_ = std::make_unique<ImageView>(design.picture, window_);
     } else if (kind_ == ControlKind::Button || kind_ == ControlKind::RadioButton ||
-               kind_ == ControlKind::Edit) {
+               kind_ == ControlKind::Edit || kind_ == ControlKind::CheckBox) {
         drawFocusRing(window_);
     }
 }
@@ -97,6 +99,9 @@ void Win32Control::setVisible(bool visible) {
     ShowWindow(window_, visible ? SW_SHOWNA : SW_HIDE);
     if (image_ != nullptr) {
         image_->redrawOverlapping();
+        if (!visible) {
+            image_->hidden();
+        }
     }
 }
 
@@ -121,11 +126,15 @@ void Win32Control::setText(const std::string& text) {
 }
 
 bool Win32Control::isChecked() const {
-    return kind_ == ControlKind::RadioButton &&
+    return (kind_ == ControlKind::RadioButton || kind_ == ControlKind::CheckBox) &&
            SendMessageW(window_, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 void Win32Control::setChecked(bool checked) {
+    if (kind_ == ControlKind::CheckBox) {
+        SendMessageW(window_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+        return;
+    }
     if (kind_ != ControlKind::RadioButton) {
         return;
     }
@@ -152,7 +161,8 @@ void Win32Control::notified(WORD code) {
     if (code != BN_CLICKED) {
         return;
     }
-    if (kind_ == ControlKind::Button) {
+    if (kind_ == ControlKind::Button || kind_ == ControlKind::CheckBox) {
+        // A check box has turned its mark over by then.
         runHandler(form_.prompts(), click_);
     } else if (kind_ == ControlKind::RadioButton && !isChecked()) {
         // Only a click that selects an unselected button runs its handler.

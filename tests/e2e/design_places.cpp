@@ -1,4 +1,4 @@
-// Prints where every control and menu item of the three windows lies, laid out by the real widget
+// Prints where every control and menu item of the windows lies, laid out by the real widget
 // library, so the scripts that drive the program through its window click where the student would.
 // Each line: window name, item name, x y w h in window coordinates (menu bar included).
 #include <QApplication>
@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
     toolkit.setPrompts(prompts);
     app::Program program(toolkit);
     program.Form1.form().setMenuItemVisible("N2", true);
-    for (platform::Form* form :
-         {&program.Form2.form(), &program.Form1.form(), &program.Form4.form()}) {
+    for (platform::Form* form : {&program.Form2.form(), &program.Form1.form(),
+                                 &program.Form4.form(), &program.Form5.form()}) {
         printForm(*form);
     }
     // The breadth of a scroll bar, for windows whose client area scrolls on a small screen.

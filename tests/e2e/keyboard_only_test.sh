@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A whole run by keys alone, as a student without a mouse takes it: "Далее " holds the focus, F10
 # leads into the menu, the answers are digit keys, Tab reaches the result, "Подробнее", the details
-# window's "Скрыть", "Тест окончен" and "Выход". With SHOTS set to a folder (and SHOT_TOOL to
+# window's "Скрыть", "Тест окончен", "Разбор ошибок" and "Выход". With SHOTS set to a folder (and SHOT_TOOL to
 # tests/e2e's screen_shot), every step leaves a picture of the screen there, to see the focus.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -76,6 +76,8 @@ keys "$test_window" Return
 answer_dialog "$SAVE_CAPTION" "$(path_for_program "$report")"
 dismiss Warning
 keys "$test_window" Tab Tab Tab
+shot review-button
+keys "$test_window" Tab
 shot exit-button
 keys "$test_window" Return
 expect_exit_0

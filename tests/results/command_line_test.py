@@ -193,7 +193,8 @@ class ClassSummary(Folder):
         rows = questions[0].find(HTML + "table").find(HTML + "tbody")
         mistakes = [text_of(row[2]) for row in rows]
         self.assertEqual(mistakes[0], "", "no mistake beside the right option")
-        self.assertEqual(mistakes[1], "BI/l")
+        self.assertTrue(mistakes[1].startswith("В формуле силы Ампера длина проводника стоит"),
+                        mistakes[1])
 
 
 if __name__ == "__main__":

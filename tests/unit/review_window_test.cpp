@@ -43,7 +43,7 @@ class ReviewWindowTest : public testsupport::WindowsTest {
         startTest();
         for (int question = 1; question <= last; ++question) {
             answer(question, wrong.count(question) != 0 ? wrongOption(question)
-                                                       : exam::correctOption(question));
+                                                        : exam::correctOption(question));
         }
     }
 
@@ -107,9 +107,9 @@ TEST_F(ReviewWindowTest, AfterAnEarlyFinishStepsThroughTheWrongAndTheUnansweredI
     form5.pressKey(testsupport::FakeForm::Key::Space);
     EXPECT_EQ(shown(), wrongStep(18));
     form5.click(NextButton);
-    EXPECT_EQ(shown(), (Step{{"Image25", solutionView(25)},
-                             "Вопрос 25 из 25",
-                             "Ответа нет. Верный ответ: 1."}));
+    EXPECT_EQ(
+        shown(),
+        (Step{{"Image25", solutionView(25)}, "Вопрос 25 из 25", "Ответа нет. Верный ответ: 1."}));
     form5.click(NextButton);
     EXPECT_EQ(shown(), wrongStep(3)) << "round again";
     form5.click(BackButton);
@@ -126,9 +126,9 @@ TEST_F(ReviewWindowTest, WithMistakesOnlyOffStepsThroughAllWithTheFiguresAsInThe
     EXPECT_FALSE(form5.control(MistakesOnlyBox).isChecked());
     EXPECT_EQ(shown(), wrongStep(6)) << "the question shown stays";
     form5.click(NextButton);
-    EXPECT_EQ(shown(), (Step{{"Image7", "Imagedp8", solutionView(7)},
-                             "Вопрос 7 из 25",
-                             "Ваш ответ: 3 — верно."}));
+    EXPECT_EQ(
+        shown(),
+        (Step{{"Image7", "Imagedp8", solutionView(7)}, "Вопрос 7 из 25", "Ваш ответ: 3 — верно."}));
     form5.click(BackButton);
     form5.click(BackButton);
     EXPECT_EQ(shown().counter, "Вопрос 5 из 25");

@@ -113,6 +113,7 @@ int main() {
     printForm(ui::form2Design(), program.Form2.form());
     printForm(ui::form1Design(), program.Form1.form());
     printForm(ui::form4Design(), program.Form4.form());
+    printForm(ui::form5Design(), program.Form5.form());
     // The breadth of a scroll bar, for windows whose client area scrolls on a small screen.
     const RECT bar{0, 0, GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)};
     print("Screen", "scrollbar", bar, {0, 0});
