@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <span>
 
 #include "platform/design.h"
@@ -19,6 +20,9 @@ class ImageView : public QWidget {
     /// the view later decodes nothing.
     ImageView(const Picture& picture, QSize size, QWidget* parent);
 
+    /// Runs on a click on the view; none: a click goes to what lies beneath.
+    std::function<void()> clicked;
+
     /// The picture as drawn (scaled, with the see-through colour as alpha 0), a bitmap in the
     /// screen's pixels (its device pixel ratio the screen's); null while a JPEG is not drawn yet
     /// or when the data could not be decoded.
@@ -27,6 +31,8 @@ class ImageView : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     void prepare();

@@ -152,7 +152,8 @@ void Win32Control::notified(WORD code) {
     if (code != BN_CLICKED) {
         return;
     }
-    if (kind_ == ControlKind::Button) {
+    // An image view's click (STN_CLICKED) comes with the code of a button's.
+    if (kind_ == ControlKind::Button || kind_ == ControlKind::Image) {
         runHandler(form_.prompts(), click_);
     } else if (kind_ == ControlKind::RadioButton && !isChecked()) {
         // Only a click that selects an unselected button runs its handler.
