@@ -24,6 +24,8 @@ struct Rect {
     int y = 0;
     int w = 0;
     int h = 0;
+
+    friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 /// A Windows bitmap file (24 bits or 1 bit a pixel, see BitmapFile), one compressed as a zlib

@@ -11,6 +11,11 @@ namespace platform {
 
 class Prompts;
 
+/// The keys that give a window a command, wherever its focus is, except in a field, whose own
+/// keys they are: Ctrl + plus (the main row's "=" key with or without Shift, or the keypad's "+")
+/// enlarges, Ctrl + minus shrinks, Left and Right step back and on.
+enum class CommandKey { Enlarge, Shrink, Previous, Next };
+
 /// A control of a window, as the windows' handlers see it.
 class Control {
   public:
@@ -30,6 +35,7 @@ class Control {
     /// stop for the Tab key. A press within the double-click interval of the press that selected
     /// the last radio button selects nothing (platform::DoubleClickGuard). Check boxes: a click,
     /// or Space while the box has the focus, turns the mark over, then runs.
+    /// Image views: runs on a click on the view; without a handler a view takes no clicks.
     virtual void onClick(std::function<void()> handler) = 0;
 };
 
@@ -52,6 +58,8 @@ class Form {
     /// Runs once per press of a digit key 0-9 (main row or keypad) that no control takes: the
     /// repeats of a held key do not run it.
     virtual void onDigitKey(std::function<void(int digit)> handler) = 0;
+    /// Runs once per press of a command key: the repeats of a held key do not run it.
+    virtual void onCommandKey(std::function<void(CommandKey)> handler) = 0;
     /// Runs when the student closes the window through its frame; the window is hidden either way.
     virtual void onCloseBox(std::function<void()> handler) = 0;
 

@@ -1,5 +1,7 @@
 #include "platform/picture_fit.h"
 
+#include <algorithm>
+
 namespace platform {
 
 PictureSize fitPicture(PictureSize picture, PictureSize view, bool stretch) {
@@ -33,6 +35,30 @@ PictureSize fitPictureOnScreen(PictureSize picture, PictureSize view, double sca
                 static_cast<int>(picture.h * scale + 0.5)};
     }
     return fitPicture(picture, view, stretch);
+}
+
+StackedPictures stackPictures(std::span<const PictureSize> pictures, PictureSize room, int gap) {
+    int widest = 0;
+    int height = 0;
+    for (const PictureSize& picture : pictures) {
+        widest = std::max(widest, picture.w);
+        height += picture.h;
+    }
+    const int gaps = gap * std::max(0, static_cast<int>(pictures.size()) - 1);
+    if (widest <= 0 || height <= 0) {
+        return {};
+    }
+    const double scale = std::min(
+        {1.0, static_cast<double>(room.w) / widest, static_cast<double>(room.h - gaps) / height});
+    StackedPictures stacked{{static_cast<int>(widest * scale), 0}, {}};
+    for (const PictureSize& picture : pictures) {
+        const int w = static_cast<int>(picture.w * scale);
+        const int h = static_cast<int>(picture.h * scale);
+        stacked.whole.h += stacked.places.empty() ? 0 : gap;
+        stacked.places.push_back({(stacked.whole.w - w) / 2, stacked.whole.h, w, h});
+        stacked.whole.h += h;
+    }
+    return stacked;
 }
 
 }  // namespace platform

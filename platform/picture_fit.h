@@ -1,5 +1,10 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
+#include "platform/design.h"
+
 namespace platform {
 
 /// A width and height in pixels.
@@ -19,5 +24,13 @@ PictureSize fitPicture(PictureSize picture, PictureSize view, bool stretch);
 /// scale); one the rule shows at its natural size keeps that size in the design's pixels, `scale`
 /// times as many of the screen's.
 PictureSize fitPictureOnScreen(PictureSize picture, PictureSize view, double scale, bool stretch);
+
+/// Pictures shown one under another, `gap` pixels apart, as large as `room` allows but no larger
+/// than they are, all at one scale: the room they take and the place of each, centred across it.
+struct StackedPictures {
+    PictureSize whole;
+    std::vector<Rect> places;
+};
+StackedPictures stackPictures(std::span<const PictureSize> pictures, PictureSize room, int gap);
 
 }  // namespace platform

@@ -23,6 +23,14 @@ struct SaveDialog {
     int maxFileNameLength = 259;
 };
 
+/// Pictures to read larger than a window shows them: bitmap files at full resolution, shown one
+/// under another.
+struct EnlargedPictures {
+    std::string title;
+    std::string description;  ///< Their text, for a screen reader.
+    std::vector<std::vector<unsigned char>> bitmaps;
+};
+
 /// Every modal dialog of the program. Implemented over the widget library and, for tests, scripted.
 class Prompts {
   public:
@@ -41,6 +49,10 @@ class Prompts {
     /// Runs the save dialog; on confirmation remembers the name and file type in the dialog and
     /// returns the name exactly as given. Cancelled, or not shown: nothing.
     virtual std::optional<std::string> chooseSaveFile(SaveDialog& dialog) = 0;
+    /// A window of its own showing the pictures as large as the screen's work area allows, by
+    /// whole pixels; Esc, a click or Ctrl + minus closes it. A click within the double-click
+    /// interval of its opening is the rest of the gesture that opened it and closes nothing.
+    virtual void showEnlarged(const EnlargedPictures& pictures) = 0;
     /// The application's default error box for an error that ended an event handler.
     virtual void showError(const std::string& errorText) = 0;
 };

@@ -23,4 +23,8 @@ std::string aboutText() {
     return author + school;
 }
 
+std::string enlargedQuestionTitle(int question) {
+    return "Вопрос " + std::to_string(question) + " — закрыть: Esc или щелчок";
+}
+
 }  // namespace exam

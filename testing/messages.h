@@ -11,6 +11,9 @@ inline constexpr const char* ChooseTestText = "Выберите тест для 
 inline constexpr const char* RestartTest1Text =
     "Начать тест 1 заново? Ответы, которые вы уже дали, будут потеряны.";
 
+/// The caption of question k's enlarged picture, which says how to close it.
+std::string enlargedQuestionTitle(int question);
+
 /// The instructions of the menu "Инструкция", as one text.
 std::string instructionsText();
 

@@ -1,5 +1,6 @@
 #include "ui/unit1.h"
 
+#include "data/bank.h"
 #include "data/question_table.h"
 #include "report/report.h"
 #include "testing/answer_key.h"
@@ -39,7 +40,19 @@ TForm1::TForm1(platform::Toolkit& toolkit, exam::RunState& state)
                 .onClick([this, question, option] { RadioButtonClick(question, option); });
         }
     }
+    for (int question = 1; question <= exam::QuestionCount; ++question) {
+        const bank::QuestionRow row = bank::questionRow(question);
+        form_->control(row.mainView).onClick([this] { enlargeQuestion(); });
+        if (!row.figureView.empty()) {
+            form_->control(row.figureView).onClick([this] { enlargeQuestion(); });
+        }
+    }
     form_->onDigitKey([this](int digit) { answerByKey(digit); });
+    form_->onCommandKey([this](platform::CommandKey key) {
+        if (key == platform::CommandKey::Enlarge) {
+            enlargeQuestion();
+        }
+    });
     // Closing the test window leaves no window to come back to, so it ends the program.
     form_->onCloseBox([this] { Button3Click(); });
 }
@@ -115,6 +128,21 @@ void TForm1::answerByKey(int digit) {
         form_->control(bank::questionRow(*question).optionButtons[digit - 1]);
     button.setChecked(true);
     RadioButtonClick(*question, digit);
+}
+
+void TForm1::enlargeQuestion() {
+    const auto question = sequencer_->current();
+    if (!question) {
+        return;
+    }
+    platform::EnlargedPictures pictures{exam::enlargedQuestionTitle(*question),
+                                        std::string(bank::questionText(*question)) + "\n" +
+                                            std::string(bank::optionsText(*question)),
+                                        {bank::questionBitmap(*question)}};
+    if (std::vector<unsigned char> figure = bank::figureBitmap(*question); !figure.empty()) {
+        pictures.bitmaps.push_back(std::move(figure));
+    }
+    toolkit_.prompts().showEnlarged(pictures);
 }
 
 void TForm1::Button1Click() {

@@ -32,6 +32,9 @@ class TForm1 {
     void Button4Click();  ///< "Разбор ошибок"
     /// RadioButton1Click .. RadioButton100Click: option j of question k was selected.
     void RadioButtonClick(int question, int option);
+    /// A click on the question's picture, or Ctrl + plus: the question at full resolution in a
+    /// window of its own. Nothing is recorded; the test goes on where it was once it closes.
+    void enlargeQuestion();
 
     platform::Form& form() { return *form_; }
 

@@ -83,6 +83,14 @@ TForm5::TForm5(platform::Toolkit& toolkit, const exam::AnswerSheet& sheet)
     form_->control(NextButton).onClick([this] { Button2Click(); });
     form_->control(MistakesOnlyBox).onClick([this] { CheckBox1Click(); });
     form_->control(MistakesOnlyBox).setChecked(review_.mistakesOnly());
+    // Left and Right step as the two buttons do, wherever the focus is.
+    form_->onCommandKey([this](platform::CommandKey key) {
+        if (key == platform::CommandKey::Previous) {
+            Button1Click();
+        } else if (key == platform::CommandKey::Next) {
+            Button2Click();
+        }
+    });
 }
 
 void TForm5::open() {

@@ -1,8 +1,10 @@
 #include "platform/qt/form_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -112,6 +114,60 @@ void FormWindow::moveEvent(QMoveEvent* event) {
     const QPoint corner = *placedAt_;
     placedAt_.reset();
     QTimer::singleShot(0, this, [this, corner] { moveFrameTo(*this, corner); });
+}
+
+namespace {
+
+std::optional<CommandKey> commandOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const bool control = (modifiers & ~Qt::ShiftModifier) == Qt::ControlModifier;
+    const int key = event.key();
+    if ((key == Qt::Key_Plus || key == Qt::Key_Equal) && control) {
+        return CommandKey::Enlarge;
+    }
+    if (key == Qt::Key_Minus && control) {
+        return CommandKey::Shrink;
+    }
+    if (key == Qt::Key_Left && modifiers == Qt::NoModifier) {
+        return CommandKey::Previous;
+    }
+    if (key == Qt::Key_Right && modifiers == Qt::NoModifier) {
+        return CommandKey::Next;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void FormWindow::onCommandKey(std::function<void(CommandKey)> handler) {
+    // Watched before any control of the window, some of which would take the arrows for focus.
+    if (!commandKey_) {
+        qApp->installEventFilter(this);
+    }
+    commandKey_ = std::move(handler);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    // A field and the menu bar keep their own arrows.
+    QWidget* focus = QApplication::focusWidget();
+    if (!key || widget == nullptr || widget->window() != this ||
+        qobject_cast<QLineEdit*>(focus) != nullptr || qobject_cast<QMenuBar*>(focus) != nullptr ||
+        qobject_cast<QMenuBar*>(widget) != nullptr) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
+    const std::optional<CommandKey> command = commandOf(keyEvent);
+    if (!command) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::KeyRelease) {
+        lastRelease_ = {keyEvent.key(), keyEvent.timestamp()};
+    } else if (!isRepeat(keyEvent)) {
+        commandKey_(*command);
+    }
+    return true;
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {

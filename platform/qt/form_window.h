@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/form.h"
+
 namespace platform::qt {
 
 /// The top-level window of a form: its design's client area, below an optional menu bar, in a
@@ -15,6 +17,9 @@ class FormWindow : public QMainWindow {
     std::function<void(int)> digitKey;
     std::function<void()> closeBox;
 
+    /// Runs `handler` for each press of a command key in this window.
+    void onCommandKey(std::function<void(CommandKey)> handler);
+
     /// The design's client area, which the window shows in a scroll area.
     void setClient(QWidget* client, bool resizable);
     /// Gives the window its design size, or the room its screen's work area has.
@@ -25,6 +30,7 @@ class FormWindow : public QMainWindow {
     QSize designSize() const;
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -50,6 +56,7 @@ class FormWindow : public QMainWindow {
     std::optional<QPoint> placedAt_;  ///< Where the frame goes, until the window is framed.  ///<
                                       ///< The frame the window manager said it will give.
     KeyRelease lastRelease_;
+    std::function<void(CommandKey)> commandKey_;
 };
 
 }  // namespace platform::qt

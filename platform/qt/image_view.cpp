@@ -1,5 +1,6 @@
 #include "platform/qt/image_view.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <cstdint>
@@ -169,6 +170,20 @@ void ImageView::paintEvent(QPaintEvent*) {
     }
     if (!shown_.isNull()) {
         QPainter(this).drawImage(0, 0, shown_);
+    }
+}
+
+void ImageView::mousePressEvent(QMouseEvent* event) {
+    event->setAccepted(static_cast<bool>(clicked));
+}
+
+void ImageView::mouseReleaseEvent(QMouseEvent* event) {
+    if (!clicked) {
+        event->ignore();
+        return;
+    }
+    if (rect().contains(event->position().toPoint())) {
+        clicked();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <span>
 
 #include "platform/design.h"
@@ -21,6 +22,9 @@ class ImageView : public QWidget {
     /// the view later decodes nothing.
     ImageView(const Picture& picture, QSize size, QWidget* parent);
 
+    /// Runs on a click on the view; none: a click goes to what lies beneath.
+    std::function<void()> clicked;
+
     /// The picture as drawn (scaled, with the see-through colour as alpha 0), a bitmap in the
     /// screen's pixels (its device pixel ratio the screen's); null while a JPEG is not drawn yet
     /// or when the data could not be decoded.
@@ -30,6 +34,8 @@ class ImageView : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     void prepare();

@@ -116,6 +116,14 @@ void QtControl::connectClick() {
     }
 }
 
+void QtControl::onClick(std::function<void()> handler) {
+    click_ = std::move(handler);
+    // A picture takes clicks only when they do something.
+    if (auto* view = dynamic_cast<ImageView*>(widget_)) {
+        view->clicked = [this] { runHandler(toolkit_.prompts(), click_); };
+    }
+}
+
 void QtControl::setVisible(bool visible) {
     // A hidden control gives the keyboard focus to its window, never to the next control.
     if (!visible && widget_->hasFocus()) {

@@ -23,7 +23,7 @@ class QtControl : public Control {
     void setText(const std::string& text) override;
     bool isChecked() const override;
     void setChecked(bool checked) override;
-    void onClick(std::function<void()> handler) override { click_ = std::move(handler); }
+    void onClick(std::function<void()> handler) override;
 
     QWidget* widget() const { return widget_; }
 

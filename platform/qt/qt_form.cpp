@@ -145,6 +145,12 @@ void QtForm::onDigitKey(std::function<void(int digit)> handler) {
     };
 }
 
+void QtForm::onCommandKey(std::function<void(CommandKey)> handler) {
+    window_->onCommandKey([this, handler = std::move(handler)](CommandKey key) {
+        runHandler(toolkit_.prompts(), [&] { handler(key); });
+    });
+}
+
 void QtForm::onCloseBox(std::function<void()> handler) {
     closeBoxHandler_ = std::move(handler);
 }

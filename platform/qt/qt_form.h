@@ -41,6 +41,7 @@ class QtForm : public Form {
     bool isMenuItemVisible(std::string_view name) const override;
     void onMenuItem(std::string_view name, std::function<void()> handler) override;
     void onDigitKey(std::function<void(int digit)> handler) override;
+    void onCommandKey(std::function<void(CommandKey)> handler) override;
     void onCloseBox(std::function<void()> handler) override;
     void show() override;
     void hide() override { window_->hide(); }

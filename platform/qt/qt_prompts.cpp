@@ -21,7 +21,9 @@
 
 #include "platform/offered_file.h"
 #include "platform/placement.h"
+#include "platform/qt/enlarged_dialog.h"
 #include "platform/qt/qt_toolkit.h"
+#include "platform/qt/screen_place.h"
 
 namespace platform::qt {
 namespace {
@@ -63,20 +65,13 @@ QStringList wrappedLines(const QString& text, const QLabel& label, int width) {
     return lines;
 }
 
-// Places a dialog on its screen, centred horizontally with 1/Divisor of the remaining height above
-// it, once it has sized itself and before it appears: its place then depends neither on the
-// window manager nor on which window is active.
+// A dialog placed on its screen before it appears (placeOnScreen()).
 template <class Dialog, int Divisor>
 class ScreenPlaced : public Dialog {
   protected:
     void showEvent(QShowEvent* event) override {
         Dialog::showEvent(event);
-        const QRect screen = this->screen()->availableGeometry();
-        const QSize size = this->frameGeometry().size();
-        const Point origin =
-            centredOrigin({screen.x(), screen.y(), screen.width(), screen.height()}, size.width(),
-                          size.height(), Divisor);
-        this->move(origin.x, origin.y);
+        placeOnScreen(*this, Divisor);
     }
 };
 
@@ -248,6 +243,11 @@ std::optional<std::string> QtPrompts::chooseSaveFile(SaveDialog& dialog) {
         dialog.filterIndex = static_cast<int>(chosen) + 1;
     }
     return dialog.fileName;
+}
+
+void QtPrompts::showEnlarged(const EnlargedPictures& pictures) {
+    EnlargedDialog dialog(pictures);
+    runModal(dialog);
 }
 
 }  // namespace platform::qt

@@ -14,6 +14,7 @@ class QtPrompts : public StandardPrompts {
     using StandardPrompts::StandardPrompts;
 
     std::optional<std::string> chooseSaveFile(SaveDialog& dialog) override;
+    void showEnlarged(const EnlargedPictures& pictures) override;
 
   protected:
     bool showMessage(const Message& message) override;

@@ -1,5 +1,7 @@
 #include "platform/win32/image_view.h"
 
+#include <windowsx.h>
+
 #include <cstdint>
 
 #include "platform/bitmap_file.h"
@@ -62,6 +64,17 @@ POINT originInParent(HWND window) {
     return origin;
 }
 
+// A click released over the view tells its parent, as a static control with SS_NOTIFY does.
+void notifyClick(HWND view, LPARAM releasedAt) {
+    RECT area;
+    GetClientRect(view, &area);
+    const POINT point{GET_X_LPARAM(releasedAt), GET_Y_LPARAM(releasedAt)};
+    if (PtInRect(&area, point)) {
+        SendMessageW(GetParent(view), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(view), STN_CLICKED),
+                     reinterpret_cast<LPARAM>(view));
+    }
+}
+
 }  // namespace
 
 ImageView::ImageView(const Picture& picture, HWND window) : picture_(picture), window_(window) {
@@ -105,6 +118,15 @@ LRESULT CALLBACK ImageView::procedure(HWND window, UINT message, WPARAM wParam, 
         case WM_PRINTCLIENT:
             if (view != nullptr) {
                 view->paint(reinterpret_cast<HDC>(wParam));
+            }
+            return 0;
+        case WM_LBUTTONDOWN:
+            SetCapture(window);
+            return 0;
+        case WM_LBUTTONUP:
+            if (GetCapture() == window) {
+                ReleaseCapture();
+                notifyClick(window, lParam);
             }
             return 0;
         default:

@@ -67,10 +67,15 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
         running.handlers.build(builder);
         return FALSE;  // the builder has set the focus
     }
+    const auto* running = reinterpret_cast<const Running*>(GetWindowLongPtrW(dialog, DWLP_USER));
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
-        const auto* running =
-            reinterpret_cast<const Running*>(GetWindowLongPtrW(dialog, DWLP_USER));
         if (const INT_PTR result = running->handlers.finish(dialog, LOWORD(wParam)); result != 0) {
+            EndDialog(dialog, result);
+        }
+        return TRUE;
+    }
+    if (message == WM_KEYDOWN && running != nullptr && running->handlers.keyDown) {
+        if (const INT_PTR result = running->handlers.keyDown(dialog, wParam); result != 0) {
             EndDialog(dialog, result);
         }
         return TRUE;

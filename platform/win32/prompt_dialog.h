@@ -68,6 +68,9 @@ struct PromptDialogHandlers {
     /// The dialog's result for a pressed button (IDCANCEL for Esc and the close box); 0 keeps it
     /// open.
     std::function<INT_PTR(HWND dialog, int button)> finish;
+    /// The dialog's result for a key pressed while the dialog itself has the focus; 0 keeps it
+    /// open. None: such keys do nothing.
+    std::function<INT_PTR(HWND dialog, WPARAM key)> keyDown;
 };
 
 /// Runs a dialog modally over the program's windows; its result, or 0 if it could not be shown.

@@ -161,8 +161,10 @@ void Win32Control::notified(WORD code) {
     if (code != BN_CLICKED) {
         return;
     }
-    if (kind_ == ControlKind::Button || kind_ == ControlKind::CheckBox) {
-        // A check box has turned its mark over by then.
+    // An image view's click (STN_CLICKED) comes with the code of a button's; a check box has
+    // turned its mark over by then.
+    if (kind_ == ControlKind::Button || kind_ == ControlKind::Image ||
+        kind_ == ControlKind::CheckBox) {
         runHandler(form_.prompts(), click_);
     } else if (kind_ == ControlKind::RadioButton && !isChecked()) {
         // Only a click that selects an unselected button runs its handler.

@@ -1,6 +1,7 @@
 #include "platform/win32/win32_form.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/event_handler.h"
@@ -44,6 +45,24 @@ int digitOf(WPARAM key) {
         return static_cast<int>(key - VK_NUMPAD0);
     }
     return -1;
+}
+
+std::optional<CommandKey> commandOf(WPARAM key) {
+    const bool control = held(VK_CONTROL) && !held(VK_MENU);
+    const bool plain = !held(VK_CONTROL) && !held(VK_SHIFT) && !held(VK_MENU);
+    if ((key == VK_OEM_PLUS || key == VK_ADD) && control) {
+        return CommandKey::Enlarge;
+    }
+    if ((key == VK_OEM_MINUS || key == VK_SUBTRACT) && control) {
+        return CommandKey::Shrink;
+    }
+    if (key == VK_LEFT && plain) {
+        return CommandKey::Previous;
+    }
+    if (key == VK_RIGHT && plain) {
+        return CommandKey::Next;
+    }
+    return std::nullopt;
 }
 
 bool isOrContains(HWND window, HWND inner) {
@@ -221,6 +240,10 @@ void Win32Form::onMenuItem(std::string_view name, std::function<void()> handler)
     menuItem(name).handler = std::move(handler);
 }
 
+void Win32Form::onCommandKey(std::function<void(CommandKey)> handler) {
+    commandKey_ = std::move(handler);
+}
+
 void Win32Form::onDigitKey(std::function<void(int digit)> handler) {
     digitKey_ = std::move(handler);
 }
@@ -294,6 +317,14 @@ bool Win32Form::keyDown(const MSG& message) {
         // Enter clicks the focused push button, once per press.
         if (!isRepeat(message)) {
             SendMessageW(message.hwnd, BM_CLICK, 0, 0);
+        }
+        return true;
+    }
+    const std::optional<CommandKey> command = commandOf(message.wParam);
+    if (command && commandKey_ && (wants & (DLGC_HASSETSEL | DLGC_WANTALLKEYS)) == 0) {
+        // Not in a field, whose keys they are; before the dialog manager takes the arrows.
+        if (!isRepeat(message)) {
+            runHandler(prompts(), [&] { commandKey_(*command); });
         }
         return true;
     }

@@ -30,6 +30,7 @@ class Win32Form : public Form {
     bool isMenuItemVisible(std::string_view name) const override;
     void onMenuItem(std::string_view name, std::function<void()> handler) override;
     void onDigitKey(std::function<void(int digit)> handler) override;
+    void onCommandKey(std::function<void(CommandKey)> handler) override;
     void onCloseBox(std::function<void()> handler) override;
     void show() override;
     void hide() override;
@@ -96,6 +97,7 @@ class Win32Form : public Form {
     std::optional<ClientScroller> scroller_;
     std::vector<HWND> tabOrder_;
     std::function<void(int)> digitKey_;
+    std::function<void(CommandKey)> commandKey_;
     std::function<void()> closeBox_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/win32/win32_prompts.h"
 
+#include "platform/win32/enlarged_view.h"
 #include "platform/win32/input_box.h"
 #include "platform/win32/message_box.h"
 #include "platform/win32/save_dialog.h"
@@ -17,6 +18,10 @@ std::string Win32Prompts::askText(const std::string& caption, const std::string&
 
 std::optional<std::string> Win32Prompts::chooseSaveFile(SaveDialog& dialog) {
     return showSaveDialog(dialog);
+}
+
+void Win32Prompts::showEnlarged(const EnlargedPictures& pictures) {
+    win32::showEnlarged(pictures);
 }
 
 }  // namespace platform::win32

@@ -15,6 +15,7 @@ class Win32Prompts : public StandardPrompts {
     using StandardPrompts::StandardPrompts;
 
     std::optional<std::string> chooseSaveFile(SaveDialog& dialog) override;
+    void showEnlarged(const EnlargedPictures& pictures) override;
 
   protected:
     bool showMessage(const Message& message) override;

@@ -146,4 +146,26 @@ TEST(DisplayRuleOnScreen, SamplesAScaledPictureForTheScreenAndKeepsANaturalOneAt
     }
 }
 
+// An enlarged question: its picture and its figure one under another, as large as the room allows.
+TEST(StackedPictures, TakeOneScaleNoLargerThanThePicturesAndCentreAcrossTheWidest) {
+    const PictureSize question9[] = {{1204, 336}, {1305, 676}};
+    const struct {
+        const char* room;
+        PictureSize size;
+        std::vector<platform::Rect> places;
+    } rows[] = {
+        {"large: their own size", {1900, 1100}, {{50, 0, 1204, 336}, {0, 344, 1305, 676}}},
+        {"short: the height decides", {1366, 700}, {{34, 0, 823, 229}, {0, 237, 892, 462}}},
+        {"narrow: the width decides", {650, 1100}, {{25, 0, 599, 167}, {0, 175, 650, 336}}},
+    };
+    for (const auto& row : rows) {
+        const platform::StackedPictures stacked = platform::stackPictures(question9, row.size, 8);
+        EXPECT_EQ(stacked.places, row.places) << row.room;
+        EXPECT_LE(stacked.whole.w, row.size.w) << row.room;
+        EXPECT_LE(stacked.whole.h, row.size.h) << row.room;
+        EXPECT_EQ(stacked.whole.h, stacked.places.back().y + stacked.places.back().h) << row.room;
+    }
+    EXPECT_TRUE(platform::stackPictures({}, {800, 600}, 8).places.empty());
+}
+
 }  // namespace

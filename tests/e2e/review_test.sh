@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # "Разбор ошибок" after an early finish with three wrong answers (questions 3, 10 and 18) and one
 # unanswered (25): the review steps through exactly those four in order and round again, back and
-# forth; with "Только ошибки" off it steps through every question. Each step shows its question as
+# forth by its buttons and by the Left and Right keys; with "Только ошибки" off it steps through
+# every question. Each step shows its question as
 # the test did: the question area's pixels equal the test window's at that question (Linux), or
 # the counter and the status line read the question's verdict (Windows, whose controls a script
 # can read). The report is the one an early finish writes.
@@ -72,6 +73,11 @@ expect_step "$review" 3 "Ваш ответ: 1 — неверно. Верный �
 click Form5 Button1 "$review"
 expect_step "$review" 25 "Ответа нет. Верный ответ: 1."
 click Form5 Button1 "$review"
+expect_step "$review" 18 "Ваш ответ: 4 — неверно. Верный ответ: 2."
+# The keys step as the buttons do.
+press "$review" Right
+expect_step "$review" 25 "Ответа нет. Верный ответ: 1."
+press "$review" Left
 expect_step "$review" 18 "Ваш ответ: 4 — неверно. Верный ответ: 2."
 
 # "Только ошибки" off: from question 18 on through the right answers too.

@@ -115,7 +115,9 @@ void FakeForm::click(std::string_view name, std::chrono::milliseconds after) {
     } else if (control.design().kind == platform::ControlKind::CheckBox) {
         control.setChecked(!control.isChecked());
     }
-    setFocus(std::string(name));
+    if (control.design().kind != platform::ControlKind::Image) {
+        setFocus(std::string(name));
+    }
     run(control.click_);
 }
 
@@ -149,6 +151,14 @@ void FakeForm::choose(std::string_view name) {
 void FakeForm::pressDigit(int digit, bool autoRepeat) {
     if (digitKey_ && !autoRepeat) {
         run([&] { digitKey_(digit); });
+    }
+}
+
+void FakeForm::pressCommandKey(platform::CommandKey key, bool autoRepeat) {
+    const bool inField =
+        !focus_.empty() && fake(focus_).design().kind == platform::ControlKind::Edit;
+    if (commandKey_ && !autoRepeat && !inField) {
+        run([&] { commandKey_(key); });
     }
 }
 

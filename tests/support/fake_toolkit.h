@@ -57,6 +57,9 @@ class FakeForm : public platform::Form {
     bool isMenuItemVisible(std::string_view name) const override;
     void onMenuItem(std::string_view name, std::function<void()> handler) override;
     void onDigitKey(std::function<void(int)> handler) override { digitKey_ = std::move(handler); }
+    void onCommandKey(std::function<void(platform::CommandKey)> handler) override {
+        commandKey_ = std::move(handler);
+    }
     void onCloseBox(std::function<void()> handler) override { closeBox_ = std::move(handler); }
     void show() override;
     void hide() override { visible_ = false; }
@@ -74,6 +77,8 @@ class FakeForm : public platform::Form {
     /// A digit key pressed; `autoRepeat` for the repeats of a held key.
     void pressDigit(int digit, bool autoRepeat = false);
     void pressKey(Key key, bool autoRepeat = false);
+    /// A command key pressed; a field with the focus keeps it for itself.
+    void pressCommandKey(platform::CommandKey key, bool autoRepeat = false);
     /// Focuses a field and puts the text into it; the field keeps what the program keeps of it
     /// once it is left.
     void paste(std::string_view field, const std::string& text);
@@ -106,6 +111,7 @@ class FakeForm : public platform::Form {
     std::map<std::string, bool, std::less<>> menuVisible_;
     std::map<std::string, std::function<void()>, std::less<>> menuHandlers_;
     std::function<void(int)> digitKey_;
+    std::function<void(platform::CommandKey)> commandKey_;
     std::function<void()> closeBox_;
 };
 

@@ -18,7 +18,8 @@ namespace testsupport {
 /// The student's gestures on the forms of one backend, as the form contract's tests make them.
 class FormDriver {
   public:
-    enum class Key { Space, Enter, Tab };
+    /// The last five are the command keys: Ctrl + "=" (main row), Ctrl + keypad "+", Ctrl + "-".
+    enum class Key { Space, Enter, Tab, CtrlEqual, CtrlKeypadPlus, CtrlMinus, Left, Right };
 
     virtual ~FormDriver() = default;
 
@@ -31,8 +32,9 @@ class FormDriver {
                        std::chrono::milliseconds after) = 0;
     /// A digit key pressed while the window has the focus; `autoRepeat` for a held key's repeats.
     virtual void pressDigit(platform::Form& form, int digit, bool autoRepeat) = 0;
-    /// A key pressed and released where the keyboard focus is.
-    virtual void pressKey(platform::Form& form, Key key) = 0;
+    /// A key pressed and released where the keyboard focus is; `autoRepeat` for a held key's
+    /// repeats, which come without their release.
+    virtual void pressKey(platform::Form& form, Key key, bool autoRepeat = false) = 0;
     /// Focuses a field and puts text into it as a paste does, without leaving it.
     virtual void paste(platform::Form& form, std::string_view field, const std::string& text) = 0;
     /// The design name of the control with the keyboard focus; empty when the window has it.

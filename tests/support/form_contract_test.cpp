@@ -112,6 +112,25 @@ TEST_P(FormContract, AHeldDigitKeyRunsTheDigitHandlerOnce) {
     EXPECT_EQ(digits, (std::vector<int>{3, 3, 1})) << "presses one after another each count";
 }
 
+TEST_P(FormContract, CommandKeysRunOncePerPressWhereverTheFocusIsButInAField) {
+    using enum platform::CommandKey;
+    std::vector<platform::CommandKey> commands;
+    form->onCommandKey([&](platform::CommandKey key) { commands.push_back(key); });
+    form->takeFocus();
+    for (const Key key : {Key::CtrlEqual, Key::CtrlKeypadPlus, Key::CtrlMinus, Key::Left}) {
+        driver->pressKey(*form, key);
+    }
+    click("Button2");
+    ASSERT_EQ(focus(), "Button2");
+    driver->pressKey(*form, Key::Right);
+    driver->pressKey(*form, Key::Right, true);
+    driver->pressKey(*form, Key::Left);
+    driver->paste(*form, "Edit1", "ab");
+    driver->pressKey(*form, Key::Left);
+    driver->pressKey(*form, Key::CtrlEqual);
+    EXPECT_EQ(commands, (std::vector{Enlarge, Enlarge, Shrink, Previous, Next, Previous}));
+}
+
 TEST_P(FormContract, SpaceAndEnterClickTheFocusedPushButton) {
     int clicks = 0;
     control("Button2").onClick([&] { ++clicks; });

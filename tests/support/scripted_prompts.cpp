@@ -59,6 +59,11 @@ void ScriptedPrompts::showError(const std::string& errorText) {
     next(Kind::ShowError, {}, errorText);
 }
 
+void ScriptedPrompts::showEnlarged(const platform::EnlargedPictures& pictures) {
+    enlarged_ = pictures;
+    next(Kind::ShowEnlarged, pictures.title, pictures.description);
+}
+
 ScriptedPrompts::~ScriptedPrompts() {
     EXPECT_TRUE(script_.empty()) << script_.size() << " expected prompts were never shown";
 }

@@ -13,18 +13,19 @@ namespace testsupport {
 /// Every prompt shown is recorded for assertions.
 class ScriptedPrompts : public platform::Prompts {
   public:
-    enum class Kind { Inform, Warn, AskYesNo, InputText, ChooseSaveFile, ShowError };
+    enum class Kind { Inform, Warn, AskYesNo, InputText, ChooseSaveFile, ShowError, ShowEnlarged };
 
     struct Shown {
         Kind kind;
-        std::string caption;  ///< Input box caption or save dialog title; empty otherwise.
-        std::string text;     ///< Message text, input prompt or error text.
+        std::string caption;  ///< Input box caption, save dialog or enlarged pictures' title.
+        std::string text;     ///< Message text, input prompt, error text or pictures' description.
         bool operator==(const Shown&) const = default;
     };
 
     ScriptedPrompts& expectInform() { return expect(Kind::Inform, {}); }
     ScriptedPrompts& expectWarn() { return expect(Kind::Warn, {}); }
     ScriptedPrompts& expectError() { return expect(Kind::ShowError, {}); }
+    ScriptedPrompts& expectEnlarged() { return expect(Kind::ShowEnlarged, {}); }
     ScriptedPrompts& answerYesNo(bool yes) { return expect(Kind::AskYesNo, yes ? "yes" : ""); }
     /// An input box answered with this text (OK); std::nullopt stands for Cancel.
     ScriptedPrompts& answerInput(std::optional<std::string> text);
@@ -41,6 +42,10 @@ class ScriptedPrompts : public platform::Prompts {
                           const std::string& defaultText) override;
     std::optional<std::string> chooseSaveFile(platform::SaveDialog& dialog) override;
     void showError(const std::string& errorText) override;
+    void showEnlarged(const platform::EnlargedPictures& pictures) override;
+
+    /// The pictures of the last showEnlarged().
+    const platform::EnlargedPictures& enlarged() const { return enlarged_; }
 
     ~ScriptedPrompts() override;
 
@@ -54,6 +59,7 @@ class ScriptedPrompts : public platform::Prompts {
 
     std::deque<Step> script_;
     std::vector<Shown> shown_;
+    platform::EnlargedPictures enlarged_;
 };
 
 }  // namespace testsupport

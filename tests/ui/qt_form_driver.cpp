@@ -41,10 +41,29 @@ class QtFormDriver : public testsupport::FormDriver {
         }
     }
 
-    void pressKey(platform::Form& form, Key key) override {
-        static constexpr Qt::Key keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab};
+    void pressKey(platform::Form& form, Key key, bool autoRepeat) override {
+        struct Press {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        };
+        static constexpr Press presses[] = {
+            {Qt::Key_Space, Qt::NoModifier},
+            {Qt::Key_Return, Qt::NoModifier},
+            {Qt::Key_Tab, Qt::NoModifier},
+            {Qt::Key_Equal, Qt::ControlModifier},
+            {Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier},
+            {Qt::Key_Minus, Qt::ControlModifier},
+            {Qt::Key_Left, Qt::NoModifier},
+            {Qt::Key_Right, Qt::NoModifier},
+        };
+        const Press press = presses[static_cast<int>(key)];
         activate(form);
-        QTest::keyClick(QApplication::focusWidget(), keys[static_cast<int>(key)]);
+        if (!autoRepeat) {
+            QTest::keyClick(QApplication::focusWidget(), press.key, press.modifiers);
+            return;
+        }
+        QKeyEvent event(QEvent::KeyPress, press.key, press.modifiers, QString(), true);
+        QApplication::sendEvent(QApplication::focusWidget(), &event);
     }
 
     void paste(platform::Form& form, std::string_view field, const std::string& text) override {

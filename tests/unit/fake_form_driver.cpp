@@ -21,10 +21,18 @@ class FakeFormDriver : public testsupport::FormDriver {
     void pressDigit(platform::Form& form, int digit, bool autoRepeat) override {
         fake(form).pressDigit(digit, autoRepeat);
     }
-    void pressKey(platform::Form& form, Key key) override {
+    void pressKey(platform::Form& form, Key key, bool autoRepeat) override {
+        using enum platform::CommandKey;
         static constexpr FakeForm::Key keys[] = {FakeForm::Key::Space, FakeForm::Key::Enter,
                                                  FakeForm::Key::Tab};
-        fake(form).pressKey(keys[static_cast<int>(key)]);
+        static constexpr platform::CommandKey commands[] = {Enlarge, Enlarge, Shrink, Previous,
+                                                            Next};
+        const auto index = static_cast<std::size_t>(key);
+        if (index < std::size(keys)) {
+            fake(form).pressKey(keys[index], autoRepeat);
+        } else {
+            fake(form).pressCommandKey(commands[index - std::size(keys)], autoRepeat);
+        }
     }
     void paste(platform::Form& form, std::string_view field, const std::string& text) override {
         fake(form).paste(field, text);

@@ -116,6 +116,14 @@ TEST_F(ReviewWindowTest, AfterAnEarlyFinishStepsThroughTheWrongAndTheUnansweredI
     EXPECT_EQ(shown().counter, "Вопрос 25 из 25");
     form5.click(BackButton);
     EXPECT_EQ(shown(), wrongStep(18));
+
+    form5.pressCommandKey(platform::CommandKey::Next);
+    EXPECT_EQ(shown().counter, "Вопрос 25 из 25") << "Right steps on";
+    form5.pressCommandKey(platform::CommandKey::Previous);
+    form5.pressCommandKey(platform::CommandKey::Previous, true);
+    EXPECT_EQ(shown(), wrongStep(18)) << "Left steps back, once per press";
+    form5.pressCommandKey(platform::CommandKey::Enlarge);
+    EXPECT_EQ(shown(), wrongStep(18)) << "no other key steps";
 }
 
 TEST_F(ReviewWindowTest, WithMistakesOnlyOffStepsThroughAllWithTheFiguresAsInTheTest) {

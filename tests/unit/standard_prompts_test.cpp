@@ -13,6 +13,7 @@ class RecordingPrompts : public platform::StandardPrompts {
     using StandardPrompts::StandardPrompts;
 
     std::optional<std::string> chooseSaveFile(platform::SaveDialog&) override { return {}; }
+    void showEnlarged(const platform::EnlargedPictures&) override {}
 
     std::string typed;
 

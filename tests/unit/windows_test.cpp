@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/project1.h"
+#include "data/bank.h"
 #include "data/question_table.h"
 #include "report/report.h"
 #include "testing/answer_key.h"
@@ -345,6 +346,28 @@ TEST_F(WindowsTest, WhileTheStudentAnswersNoPushButtonHoldsTheFocus) {
     form1.pressKey(FakeForm::Key::Enter);
     EXPECT_EQ(program.Form4.chosen(1), "4");
     EXPECT_TRUE(form1.isShowing("Panel1")) << "the test goes on";
+}
+
+TEST_F(WindowsTest, TheQuestionEnlargesOnAClickOrCtrlPlusAndTheTestGoesOnWhereItWas) {
+    form1.pressCommandKey(platform::CommandKey::Enlarge);  // no test yet: nothing to enlarge
+    startTest();
+    for (int question = 1; question < 7; ++question) {
+        answer(question, 1);
+    }
+    prompts.expectEnlarged().expectEnlarged();
+    form1.click(bank::questionRow(7).figureView);
+    EXPECT_EQ(prompts.shown().back().caption, exam::enlargedQuestionTitle(7));
+    EXPECT_EQ(prompts.enlarged().bitmaps,
+              (std::vector{bank::questionBitmap(7), bank::figureBitmap(7)}))
+        << "the question and its figure at full resolution";
+    EXPECT_TRUE(prompts.shown().back().text.starts_with(bank::questionText(7)));
+    form1.pressCommandKey(platform::CommandKey::Enlarge);
+    form1.pressCommandKey(platform::CommandKey::Shrink);  // only the enlarged window closes so
+    EXPECT_EQ(showingViews(form1), (std::vector<std::string>{bank::questionRow(7).mainView,
+                                                             bank::questionRow(7).figureView}));
+    EXPECT_EQ(program.Form4.chosen(7), "") << "nothing is recorded";
+    answer(7, 2);
+    EXPECT_EQ(program.Form4.chosen(7), "2");
 }
 
 TEST_F(WindowsTest, InformationMessagesAreShownWhole) {

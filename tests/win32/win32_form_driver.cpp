@@ -57,13 +57,21 @@ class Win32FormDriver : public testsupport::FormDriver {
         }
     }
 
-    void pressKey(platform::Form& form, Key key) override {
-        static constexpr WPARAM keys[] = {VK_SPACE, VK_RETURN, VK_TAB};
+    void pressKey(platform::Form& form, Key key, bool autoRepeat) override {
+        static constexpr WPARAM keys[] = {VK_SPACE, VK_RETURN,    VK_TAB,  VK_OEM_PLUS,
+                                          VK_ADD,   VK_OEM_MINUS, VK_LEFT, VK_RIGHT};
+        const bool withControl =
+            key == Key::CtrlEqual || key == Key::CtrlKeypadPlus || key == Key::CtrlMinus;
         activate(form);
+        holdControl(withControl);
         const WPARAM code = keys[static_cast<int>(key)];
         const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(code), 0)) << 16;
-        send(GetFocus(), WM_KEYDOWN, code, scan | 1, time_);
-        send(GetFocus(), WM_KEYUP, code, scan | 0xC0000001, time_);
+        // Bit 30: the key was already down.
+        send(GetFocus(), WM_KEYDOWN, code, scan | 1 | (autoRepeat ? 1 << 30 : 0), time_);
+        if (!autoRepeat) {
+            send(GetFocus(), WM_KEYUP, code, scan | 0xC0000001, time_);
+        }
+        holdControl(false);
     }
 
     void paste(platform::Form& form, std::string_view field, const std::string& text) override {
@@ -122,6 +130,13 @@ class Win32FormDriver : public testsupport::FormDriver {
             SetActiveWindow(window(form));
             pump();
         }
+    }
+    // The thread's key state, which GetKeyState reads, as a held Ctrl key makes it.
+    static void holdControl(bool held) {
+        BYTE state[256];
+        GetKeyboardState(state);
+        state[VK_CONTROL] = held ? 0x80 : 0;
+        SetKeyboardState(state);
     }
     // One message through the event loop's routing, as if it had just been taken from the queue.
     static void send(HWND target, UINT type, WPARAM wParam, LPARAM lParam, DWORD time) {

@@ -29,6 +29,7 @@ class StudentPrompts : public platform::Prompts {
     }
     std::optional<std::string> chooseSaveFile(platform::SaveDialog&) override { return {}; }
     void showError(const std::string&) override {}
+    void showEnlarged(const platform::EnlargedPictures&) override {}
 };
 
 void shoot(platform::Form& form, const QString& path) {
