@@ -90,6 +90,12 @@ awk -v bare_ms="$bare_ms" -v button_ms="$button_ms" -v program_ms="$program_ms" 
     -v answer_median="$(value_of BM_Answer/manual_time median_ms)" \
     -v answer_p90="$(value_of BM_Answer/manual_time p90_ms)" \
     -v answer_max="$(value_of BM_Answer/manual_time max_ms)" \
+    -v open_median="$(value_of BM_OpenReview/manual_time median_ms)" \
+    -v open_p90="$(value_of BM_OpenReview/manual_time p90_ms)" \
+    -v open_max="$(value_of BM_OpenReview/manual_time max_ms)" \
+    -v step_median="$(value_of BM_ReviewStep/manual_time median_ms)" \
+    -v step_p90="$(value_of BM_ReviewStep/manual_time p90_ms)" \
+    -v step_max="$(value_of BM_ReviewStep/manual_time max_ms)" \
     -v build_us="$(value_of BM_BuildReport real_time)" \
     -v write_us="$(value_of BM_WriteReport real_time)" \
     -v class_ms="$(median_of class elapsed_ms "$out/class_runs")" \
@@ -122,6 +128,10 @@ awk -v bare_ms="$bare_ms" -v button_ms="$button_ms" -v program_ms="$program_ms" 
         printf "| Creating and first painting the welcome window, title JPEG decoded (mean, offscreen) | %.2f ms | | | | |\n", welcome_ms
         printf "| One answer, question k → k+1 with the repaint of the question area (median; p90; max) | %.2f ms; %.2f ms; %.2f ms | | | median ≤ 2 ms | %s |\n",
             answer_median, answer_p90, answer_max, met(answer_median <= 2)
+        printf "| Opening «Разбор ошибок» with the repaint of its window (median; p90; max) | %.2f ms; %.2f ms; %.2f ms | | | median ≤ 2 ms | %s |\n",
+            open_median, open_p90, open_max, met(open_median <= 2)
+        printf "| One step of the review, question k → k+1 with the repaint of its window (median; p90; max) | %.2f ms; %.2f ms; %.2f ms | | | median ≤ 2 ms | %s |\n",
+            step_median, step_p90, step_max, met(step_median <= 2)
         printf "| Building the report (mean) | %.1f µs | | | | |\n", build_us
         printf "| Building and writing the report to a file (mean) | %.1f µs | | | | |\n", write_us
         printf "| A class of 1,000 reports summarised by ege-results: read, table and page written (median of 10 runs) | %.0f ms | | | < 1 s | %s |\n",

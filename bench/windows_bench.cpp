@@ -1,5 +1,6 @@
 // The program's costly moments over the real Qt widgets, without a display: creating the test
-// window with all its pictures, one answer with the repaint of the question area, and the report.
+// window with all its pictures, one answer with the repaint of the question area, opening the
+// review and one step of it with its repaint, and the report.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -150,6 +151,66 @@ struct CompletedTest : RunningTest {
         }
     }
 };
+
+// Runs `step` once an iteration, after an untimed `prepare`, and then repaints the review window,
+// timing the step and the repaint; reports the median, 90th percentile and largest time, and how
+// many pictures each repaint drew.
+template <typename Prepare, typename Step>
+void timeReview(benchmark::State& state, CompletedTest& test, Prepare prepare, Step step) {
+    QWidget* window = windowOf(test.program.Form5.form());
+    PaintCounter counter;
+    std::vector<double> samples;
+    for (auto _ : state) {
+        prepare();
+        qApp->installEventFilter(&counter);
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        window->repaint();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        qApp->removeEventFilter(&counter);
+        state.SetIterationTime(took.count());
+        samples.push_back(took.count() * 1e3);
+    }
+    state.counters["median_ms"] = percentile(samples, 0.5);
+    state.counters["p90_ms"] = percentile(samples, 0.9);
+    state.counters["max_ms"] = percentile(samples, 1.0);
+    state.counters["pictures_per_step"] =
+        static_cast<double>(counter.paints) / static_cast<double>(samples.size());
+}
+
+// "Разбор ошибок" opened over a completed test, its window shown and painted; closed again
+// between the iterations, untimed.
+void BM_OpenReview(benchmark::State& state) {
+    CompletedTest test;
+    ui::TForm5& review = test.program.Form5;
+    timeReview(
+        state, test,
+        [&] {
+            review.form().hide();
+            QCoreApplication::processEvents();
+        },
+        [&] {
+            test.program.Form1.Button4Click();
+            QCoreApplication::processEvents();  // the window is exposed again
+        });
+}
+BENCHMARK(BM_OpenReview)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One step of the review on, through all 25 questions ("Только ошибки" off): each step hides
+// one question's pictures, shows the next one's (its solution and, for a wrong answer, its
+// mistake, each made ready as it shows) and repaints the window.
+void BM_ReviewStep(benchmark::State& state) {
+    CompletedTest test;
+    ui::TForm5& review = test.program.Form5;
+    test.program.Form1.Button4Click();
+    QCoreApplication::processEvents();
+    review.form().control(ui::form5::MistakesOnlyBox).setChecked(false);
+    review.CheckBox1Click();
+    windowOf(review.form())->repaint();
+    timeReview(
+        state, test, [] {}, [&] { review.Button2Click(); });
+}
+BENCHMARK(BM_ReviewStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_BuildReport(benchmark::State& state) {
     CompletedTest test;

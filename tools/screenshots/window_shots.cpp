@@ -1,7 +1,10 @@
 // Renders the program's windows, without a display, into PNG files: the welcome window, the test
 // window at its questions, the result, the details window and the review window.
 // Usage: window_shots OUTPUT_FOLDER [all]   ("all": every one of the 25 questions)
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <cstdio>
 #include <set>
@@ -34,6 +37,8 @@ class StudentPrompts : public platform::Prompts {
 
 void shoot(platform::Form& form, const QString& path) {
     QWidget* window = dynamic_cast<platform::qt::QtForm&>(form).window();
+    // Laid out as shown: a window not laid out yet would show its client area's scroll bars.
+    QCoreApplication::processEvents();
     if (!window->grab().save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     }
@@ -46,7 +51,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER [all]\n", argv[0]);
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A screen of a school's monitor, so that no window is fitted to a smaller one and scrolls.
+    const QTemporaryDir settings;
+    const QString screen = settings.filePath("screen.json");
+    QFile file(screen);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1280,)"
+                   R"( "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1.0}]})") <
+            0) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(screen));
+        return 1;
+    }
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen).toLocal8Bit());
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const bool everyQuestion = argc > 2 && std::string(argv[2]) == "all";
     platform::qt::QtToolkit toolkit(argc, argv);
@@ -77,12 +94,15 @@ int main(int argc, char** argv) {
     form1.Button1Click();
     shoot(program.Form4.form(), out.filePath("details.png"));
 
-    // The review at a wrong answer, at one left empty in the details window, and at a right one
-    // with its figure.
+    // The review at a wrong answer and, with "all", at one left empty in the details window and
+    // at a right one with its figure.
     auto& review = program.Form5;
     program.Form4.setChosen(exam::QuestionCount, "");
     form1.Button4Click();
-    shoot(review.form(), out.filePath("review-wrong.png"));
+    shoot(review.form(), out.filePath("review.png"));
+    if (!everyQuestion) {
+        return 0;
+    }
     review.Button1Click();
     shoot(review.form(), out.filePath("review-unanswered.png"));
     review.form().control(ui::form5::MistakesOnlyBox).setChecked(false);
