@@ -38,8 +38,7 @@ class EnlargedView {
             const std::optional<BitmapFile> bitmap = readBitmapFile(file);
             sizes.push_back(bitmap ? PictureSize{bitmap->width, bitmap->height} : PictureSize{});
         }
-        const StackedPictures stacked =
-            stackPictures(sizes, pictureRoom(builder.dialog()), Margin);
+        const StackedPictures stacked = stackPictures(sizes, pictureRoom(builder.dialog()), Margin);
         for (std::size_t i = 0; i < stacked.places.size(); ++i) {
             const Rect& place = stacked.places[i];
             const int left = Margin + place.x;
@@ -51,7 +50,8 @@ class EnlargedView {
                 Picture{.format = PictureFormat::Bitmap, .bytes = pictures_.bitmaps[i]}, window));
         }
         builder.finish(stacked.whole.w + 2 * Margin, stacked.whole.h + 2 * Margin);
-        SetFocus(builder.dialog());
+        // The dialog manager gives the focus to the first view, which hands keys to the dialog.
+        SetFocus(views_.empty() ? builder.dialog() : GetDlgItem(builder.dialog(), FirstViewId));
         openedAt_ = GetTickCount();
     }
 
