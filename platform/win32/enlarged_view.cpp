@@ -50,7 +50,8 @@ class EnlargedView {
                 Picture{.format = PictureFormat::Bitmap, .bytes = pictures_.bitmaps[i]}, window));
         }
         builder.finish(stacked.whole.w + 2 * Margin, stacked.whole.h + 2 * Margin);
-        SetFocus(builder.dialog());
+        // The dialog manager gives the focus to the first view, which hands keys to the dialog.
+        SetFocus(views_.empty() ? builder.dialog() : GetDlgItem(builder.dialog(), FirstViewId));
         openedAt_ = GetTickCount();
     }
 

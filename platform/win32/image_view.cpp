@@ -120,6 +120,9 @@ LRESULT CALLBACK ImageView::procedure(HWND window, UINT message, WPARAM wParam, 
                 view->paint(reinterpret_cast<HDC>(wParam));
             }
             return 0;
+        case WM_KEYDOWN:
+            // A view takes no keys: one pressed while it holds the focus is for its parent.
+            return SendMessageW(GetParent(window), message, wParam, lParam);
         case WM_LBUTTONDOWN:
             SetCapture(window);
             return 0;

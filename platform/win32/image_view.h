@@ -18,7 +18,8 @@ inline constexpr const wchar_t* ImageViewClass = L"EgeImageView";
 /// bitmap is drawn straight from its bytes; a compressed one is decompressed when the view is
 /// created and kept so, or, shown only while shown (Picture::whileShown), when first drawn and let
 /// go when hidden; a JPEG is decoded the first time it is drawn, then kept. Data that cannot be
-/// decoded leaves the view empty. A click on the view tells its parent (STN_CLICKED).
+/// decoded leaves the view empty. A click on the view tells its parent (STN_CLICKED); a key
+/// pressed while the view has the focus goes to the parent.
 class ImageView {
   public:
     /// Attaches the picture to a window of the image view class.

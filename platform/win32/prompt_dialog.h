@@ -68,8 +68,8 @@ struct PromptDialogHandlers {
     /// The dialog's result for a pressed button (IDCANCEL for Esc and the close box); 0 keeps it
     /// open.
     std::function<INT_PTR(HWND dialog, int button)> finish;
-    /// The dialog's result for a key pressed while the dialog itself has the focus; 0 keeps it
-    /// open. None: such keys do nothing.
+    /// The dialog's result for a key that reaches the dialog itself; 0 keeps it open. None: such
+    /// keys do nothing.
     std::function<INT_PTR(HWND dialog, WPARAM key)> keyDown;
 };
 

@@ -43,7 +43,11 @@ TEST_F(EnlargedDialogTest, ShowsTheQuestionOverItsFigureAsLargeAsTheWorkAreaAllo
         const QRect figure = views[1]->geometry();
         EXPECT_LT(question.bottom(), figure.top()) << "the figure under the question";
         EXPECT_GT(figure.width(), area.width() * 9 / 10) << "as wide as the screen allows";
-        EXPECT_EQ(views[1]->shownPicture().size(), figure.size()) << "no smaller than its place";
+        // In the screen's pixels, its place's size but for the truncation of a side.
+        const QImage& shown = views[1]->shownPicture();
+        const QSize inPlace = shown.size() / shown.devicePixelRatio();
+        EXPECT_NEAR(inPlace.width(), figure.width(), 1) << "no smaller than its place";
+        EXPECT_NEAR(inPlace.height(), figure.height(), 1) << "no smaller than its place";
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
 }

@@ -39,7 +39,7 @@ void pressWithControl(HWND dialog, WPARAM key) {
     GetKeyboardState(state);
     state[VK_CONTROL] = 0x80;
     SetKeyboardState(state);
-    SendMessageW(dialog, WM_KEYDOWN, key, 1);
+    SendMessageW(focusOf(dialog), WM_KEYDOWN, key, 1);
     state[VK_CONTROL] = 0;
     SetKeyboardState(state);
     AttachThreadInput(self, ui, FALSE);
