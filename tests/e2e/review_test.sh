@@ -5,7 +5,9 @@
 # every question. Each step shows its question as
 # the test did: the question area's pixels equal the test window's at that question (Linux), or
 # the counter and the status line read the question's verdict (Windows, whose controls a script
-# can read). The report is the one an early finish writes.
+# can read). The report is the one an early finish writes. With SHOTS set to a folder (and
+# SHOT_TOOL to tests/e2e's screen_shot), the review is pictured there at a wrong, an unanswered
+# and a right answer.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -20,6 +22,11 @@ shot() {
     place=$(place_of "$1" "$2")
     read -r x y w h <<<"$place"
     "$SHOT_TOOL" "$4" $((X + $(device "$x"))) $((Y + $(device "$y"))) "$(device "$w")" "$(device "$h")"
+}
+
+# The whole screen into SHOTS: picture NAME.
+picture() {
+    [ -z "${SHOTS:-}" ] || "$SHOT_TOOL" "$SHOTS/review-$1.png"
 }
 
 # The test window's question area at question k, for the review to match: question_shot WINDOW K.
@@ -62,12 +69,14 @@ dismiss Warning
 click Form1 Button4 "$test_window"
 review=$(wait_window "$REVIEW_CAPTION" "$REVIEW_SIZE")
 expect_step "$review" 3 "Ваш ответ: 1 — неверно. Верный ответ: 3."
+picture wrong
 click Form5 Button2 "$review"
 expect_step "$review" 10 "Ваш ответ: 2 — неверно. Верный ответ: 4."
 click Form5 Button2 "$review"
 expect_step "$review" 18 "Ваш ответ: 4 — неверно. Верный ответ: 2."
 click Form5 Button2 "$review"
 expect_step "$review" 25 "Ответа нет. Верный ответ: 1."
+picture unanswered
 click Form5 Button2 "$review"
 expect_step "$review" 3 "Ваш ответ: 1 — неверно. Верный ответ: 3."
 click Form5 Button1 "$review"
@@ -84,6 +93,7 @@ expect_step "$review" 18 "Ваш ответ: 4 — неверно. Верный 
 click Form5 CheckBox1 "$review"
 click Form5 Button2 "$review"
 expect_step "$review" 19 "Ваш ответ: 2 — верно."
+picture right
 
 # "Выход" closes the review with the other windows (the review, shown last, lies over it).
 bring_to_front "$test_window"

@@ -2,6 +2,7 @@
 // test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -90,6 +91,30 @@ TEST_F(ReviewWindowTest, ItsButtonShowsAndHidesWithTheResultRow) {
     EXPECT_TRUE(form1.isShowing(DetailsButton));
     form1.choose("N3");
     EXPECT_FALSE(form1.isShowing(ReviewButton));
+}
+
+TEST_F(ReviewWindowTest, ItsButtonStandsBesideDetailsAsHighAndInItsFontOverlappingNothing) {
+    const auto& controls = form1.design().controls;
+    const auto row = [&](const std::string& name) {
+        return *std::find_if(controls.begin(), controls.end(),
+                             [&](const platform::ControlDesign& c) { return c.name == name; });
+    };
+    const platform::ControlDesign review = row(ReviewButton);
+    const platform::ControlDesign details = row(DetailsButton);
+    EXPECT_EQ(review.place.y, details.place.y);
+    EXPECT_EQ(review.place.h, details.place.h);
+    EXPECT_EQ(review.font.px, details.font.px);
+    EXPECT_EQ(review.font.bold, details.font.bold);
+    EXPECT_GT(review.place.x, details.place.x + details.place.w) << "to its right, apart";
+    const auto overlap = [](const platform::Rect& a, const platform::Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    for (const platform::ControlDesign& other : controls) {
+        // The question area lies above the whole result area and hides it while it shows.
+        if (other.name != ReviewButton && other.parent.empty() && other.name != "Panel1") {
+            EXPECT_FALSE(overlap(review.place, other.place)) << other.name;
+        }
+    }
 }
 
 TEST_F(ReviewWindowTest, AfterAnEarlyFinishStepsThroughTheWrongAndTheUnansweredInOrder) {
