@@ -61,7 +61,8 @@ HWND createWindow(const ControlDesign& design, HWND parent, int id) {
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     // A later control lies above an earlier one.
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(designFont(design.font)), FALSE);
+    SendMessageW(window, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(designFont(design.font, widen(design.caption))), FALSE);
     return window;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/win32/win32_control.h"
 #include "platform/win32/win32_form.h"
@@ -226,6 +227,27 @@ TEST_F(Win32FormsTest, TheFormsFontsHaveCyrillicLettersWhateverTheSystemsLanguag
     EXPECT_EQ(GetTextCharset(context), RUSSIAN_CHARSET);
     SelectObject(context, previous);
     ReleaseDC(window(), context);
+}
+
+TEST_F(Win32FormsTest, ACaptionWithASignTheDesignFaceLacksIsDrawnWholeInAFaceThatHasIt) {
+    FormDesign design{"Form5", "Разбор ошибок", 300, 100};
+    design.controls = {{"Button1", ControlKind::Button, {10, 10, 105, 33}, "◀ Назад"},
+                       {"Button2", ControlKind::Button, {130, 10, 105, 33}, "Вперёд ▶"}};
+    const auto review = toolkit.createForm(design);
+    for (const char* name : {"Button1", "Button2"}) {
+        const HWND button = dynamic_cast<Win32Control&>(review->control(name)).window();
+        const HDC context = GetDC(button);
+        const HGDIOBJ previous =
+            SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
+        const std::wstring caption = platform::widen(review->control(name).text());
+        std::vector<WORD> glyphs(caption.size());
+        GetGlyphIndicesW(context, caption.c_str(), static_cast<int>(caption.size()), glyphs.data(),
+                         GGI_MARK_NONEXISTING_GLYPHS);
+        EXPECT_EQ(std::count(glyphs.begin(), glyphs.end(), WORD{0xFFFF}), 0) << name;
+        EXPECT_EQ(GetTextCharset(context), RUSSIAN_CHARSET) << name;
+        SelectObject(context, previous);
+        ReleaseDC(button, context);
+    }
 }
 
 TEST_F(Win32FormsTest, TheFocusedButtonOrFieldCarriesTheDarkFocusRing) {
