@@ -150,8 +150,11 @@ void FormWindow::onCommandKey(std::function<void(CommandKey)> handler) {
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     auto* widget = qobject_cast<QWidget*>(watched);
+    // A field and the menu bar keep their own arrows.
+    QWidget* focus = QApplication::focusWidget();
     if (!key || widget == nullptr || widget->window() != this ||
-        qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr) {
+        qobject_cast<QLineEdit*>(focus) != nullptr || qobject_cast<QMenuBar*>(focus) != nullptr ||
+        qobject_cast<QMenuBar*>(widget) != nullptr) {
         return QMainWindow::eventFilter(watched, event);
     }
     const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
