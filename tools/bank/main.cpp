@@ -4,10 +4,11 @@
 //
 // SOURCE is the teacher's text file of test 1, CREDIT a file of two lines (the author's name and
 // the year for the title picture). Writes OUTDIR/q01.bmp … q25.bmp, the figures q07_figure.bmp
-// and q09_figure.bmp, each also compressed as the program carries it (q01.bmp.z …), title.jpg,
-// bank_content.cpp (the embedding) and pictures.txt (a review of every picture's size, scale and
-// type size). With --resources the embedding is for a Windows executable: bank_content.cpp reads
-// the pictures from its resources, which bank.rc declares.
+// and q09_figure.bmp, the review's worked solutions q01_solution.bmp … and the mistakes behind the
+// wrong options q01_mistake1.bmp …, each also compressed as the program carries it (q01.bmp.z …),
+// title.jpg, bank_content.cpp (the embedding) and pictures.txt (a review of every picture's size,
+// scale and type size). With --resources the embedding is for a Windows executable:
+// bank_content.cpp reads the pictures from its resources, which bank.rc declares.
 //
 //   ege-bank-render --texts SOURCE OUTFILE
 //
