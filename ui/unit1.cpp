@@ -1,5 +1,6 @@
 #include "ui/unit1.h"
 
+#include "data/bank.h"
 #include "data/question_table.h"
 #include "report/report.h"
 #include "testing/answer_key.h"
@@ -16,7 +17,21 @@ using namespace form1;
 // shows.
 constexpr const char* ResultRow[] = {ResultField, TestHead, PercentHead, Test1Label, DetailsButton};
 
+// How a student without a mouse answers, read after every question.
+constexpr const char* AnswerKeysHint = "Ответ — клавиши 1–4";
+
 }  // namespace
+
+std::string questionAnnouncement(int question) {
+    std::string text(bank::questionText(question));
+    if (!bank::figureViewName(question).empty()) {
+        text += "\n" + figureName(question) + ": ";
+        text += bank::figureText(question);
+    }
+    text += "\n";
+    text += bank::optionsText(question);
+    return text + "\n" + AnswerKeysHint;
+}
 
 TForm1::TForm1(platform::Toolkit& toolkit, exam::RunState& state)
     : toolkit_(toolkit),
@@ -79,7 +94,9 @@ void TForm1::N3Click() {
     showQuestion(1, true);
     form_->control(AnswerFrame).setVisible(true);
     showOptions(1, true);
-    // No push button keeps the focus while the student answers: Space would end the test.
+    announceQuestion(1);
+    // No push button keeps the focus while the student answers: Space would end the test. A
+    // screen reader reads the question as the window takes the focus.
     form_->takeFocus();
 }
 
@@ -90,6 +107,8 @@ void TForm1::RadioButtonClick(int question, int option) {
     showQuestion(question, false);
     if (const auto next = sequencer_->current()) {
         showQuestion(*next, true);
+        // Read as the focus passes from the answered option to the window.
+        announceQuestion(*next);
         showOptions(question, false);
         showOptions(*next, true);
         return;
@@ -108,6 +127,9 @@ void TForm1::answerByKey(int digit) {
     platform::Control& button =
         form_->control(bank::questionRow(*question).optionButtons[digit - 1]);
     button.setChecked(true);
+    // As a click does: the chosen option has the focus until the answer hides it, so that the
+    // focus passes to the window again and a screen reader reads the next question.
+    button.takeFocus();
     RadioButtonClick(*question, digit);
 }
 
@@ -158,9 +180,18 @@ void TForm1::showOptions(int question, bool visible) {
     }
 }
 
+void TForm1::announceQuestion(int question) {
+    form_->setAccessibleText(
+        "Вопрос " + std::to_string(question) + " из " + std::to_string(exam::QuestionCount),
+        questionAnnouncement(question));
+}
+
 void TForm1::showResult() {
-    form_->control(ResultField).setText(exam::percentageText(state_.CorrectCount));
+    const std::string percentage = exam::percentageText(state_.CorrectCount);
+    form_->control(ResultField).setText(percentage);
     setResultVisible(true);
+    // The window is read by its caption again, with the result.
+    form_->setAccessibleText("", std::string(ResultFieldName) + ": " + percentage);
 }
 
 void TForm1::setResultVisible(bool visible) {

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_control.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -81,7 +82,9 @@ QtControl::QtControl(const ControlDesign& design, QWidget* parent, QtToolkit& to
     : widget_(createWidget(design, parent)), toolkit_(toolkit) {
     widget_->setObjectName(QString::fromStdString(design.name));
     widget_->setFont(resolveFont(design.font));
-    widget_->setGeometry(design.place.x, design.place.y, design.place.w, design.place.h);
+    const QPoint origin = design.group.empty() ? QPoint() : parent->pos();
+    widget_->setGeometry(design.place.x - origin.x(), design.place.y - origin.y(), design.place.w,
+                         design.place.h);
     widget_->setAccessibleName(QString::fromStdString(design.accessibleName));
     widget_->setAccessibleDescription(QString::fromStdString(design.accessibleDescription));
     widget_->setVisible(design.visible);
@@ -113,8 +116,9 @@ void QtControl::connectClick() {
 }
 
 void QtControl::setVisible(bool visible) {
-    // A hidden control gives the keyboard focus to its window, never to the next control.
-    if (!visible && widget_->hasFocus()) {
+    // A hidden control gives the keyboard focus to its window, never to the next control; so does
+    // a frame that holds the focused control of its group.
+    if (!visible && (widget_->hasFocus() || widget_->isAncestorOf(QApplication::focusWidget()))) {
         widget_->window()->setFocus(Qt::OtherFocusReason);
     }
     widget_->setVisible(visible);

@@ -13,6 +13,8 @@ class QtToolkit;
 /// A control of a form over its Qt widget.
 class QtControl : public Control {
   public:
+    /// The control's place is the design's, in the coordinates of `parent`'s parent when `parent`
+    /// is the frame of the design's group.
     QtControl(const ControlDesign& design, QWidget* parent, QtToolkit& toolkit);
     /// The widget outlives its control until the window goes: it runs none of its handlers then.
     ~QtControl() override;
@@ -23,6 +25,7 @@ class QtControl : public Control {
     void setText(const std::string& text) override;
     bool isChecked() const override;
     void setChecked(bool checked) override;
+    void takeFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
     void onClick(std::function<void()> handler) override { click_ = std::move(handler); }
 
     QWidget* widget() const { return widget_; }

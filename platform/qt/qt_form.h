@@ -47,6 +47,7 @@ class QtForm : public Form {
     void close() override;
     bool isVisible() const override { return window_->isVisible(); }
     void takeFocus() override { window_->setFocus(Qt::OtherFocusReason); }
+    void setAccessibleText(const std::string& name, const std::string& description) override;
 
     FormWindow* window() const { return window_.get(); }
 

@@ -79,9 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
             "Вопрос 9: нужен рисунок"},
         FaultRow{"FigureWithoutWordsForAStudentWhoCannotSeeIt",
                  [](int k, std::string lines) {
-                     return k == 9 ? replaced(lines, "Описание: Синусоида;\n1) гребень при x = 0,5 м.\n",
-                                              "")
-                                   : lines;
+                     return k == 9
+                                ? replaced(lines,
+                                           "Описание: Синусоида;\n1) гребень при x = 0,5 м.\n", "")
+                                : lines;
                  },
                  "Вопрос 9: у рисунка нет описания"},
         FaultRow{"DescriptionWithoutAFigureNamesItsLine",

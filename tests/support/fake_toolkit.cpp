@@ -32,6 +32,21 @@ void FakeControl::setChecked(bool checked) {
     checked_ = checked;
 }
 
+void FakeControl::takeFocus() {
+    if (form_.isShowing(design_.name)) {
+        form_.setFocus(design_.name);
+    }
+}
+
+Spoken FakeControl::spoken() const {
+    return {design_.accessibleName.empty() ? text_ : design_.accessibleName,
+            design_.accessibleDescription};
+}
+
+Spoken FakeForm::spoken() const {
+    return {accessibleName_.empty() ? design_.caption : accessibleName_, accessibleDescription_};
+}
+
 FakeForm::FakeForm(const platform::FormDesign& design, platform::ToolkitBase& toolkit, bool isMain)
     : design_(design),
       toolkit_(toolkit),

@@ -1,6 +1,7 @@
 // The form contract against the Qt backend, on Qt's offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -69,6 +70,13 @@ class QtFormDriver : public testsupport::FormDriver {
     }
 
     void pressCloseBox(platform::Form& form) override { window(form)->close(); }
+
+    Spoken spoken(platform::Form& form, std::string_view control) override {
+        QAccessibleInterface* object = QAccessible::queryAccessibleInterface(
+            control.empty() ? window(form) : child(form, control));
+        return {object->text(QAccessible::Name).toStdString(),
+                object->text(QAccessible::Description).toStdString()};
+    }
 
   private:
     static QWidget* window(platform::Form& form) {

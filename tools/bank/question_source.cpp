@@ -356,8 +356,9 @@ void checkQuestion(const Question& question) {
             failQuestion(k, "в рисунке нет ни одного графика");
         }
         if (question.figure->description.empty()) {
-            failQuestion(k, "у рисунка нет описания для ученика, который не видит рисунка "
-                            "(строка «Описание:»)");
+            failQuestion(k,
+                         "у рисунка нет описания для ученика, который не видит рисунка "
+                         "(строка «Описание:»)");
         }
     }
 }
