@@ -149,9 +149,12 @@ void FormWindow::keyReleaseEvent(QKeyEvent* event) {
 
 bool FormWindow::isRepeat(const QKeyEvent& press) const {
     // X11 repeats a held key as a release and a press at the same time; Qt marks such a pair only
-    // when the press has already arrived as it reads the release, which misses some.
+    // when the press has already arrived as it reads the release, which misses some. A key that a
+    // screen reader's bus has seen first comes again without a time (0): two presses of one key
+    // are then two presses.
     return press.isAutoRepeat() ||
-           (press.key() == lastRelease_.key && press.timestamp() == lastRelease_.timestamp);
+           (press.timestamp() != 0 && press.key() == lastRelease_.key &&
+            press.timestamp() == lastRelease_.timestamp);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
