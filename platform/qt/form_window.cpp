@@ -152,9 +152,8 @@ bool FormWindow::isRepeat(const QKeyEvent& press) const {
     // when the press has already arrived as it reads the release, which misses some. A key that a
     // screen reader's bus has seen first comes again without a time (0): two presses of one key
     // are then two presses.
-    return press.isAutoRepeat() ||
-           (press.timestamp() != 0 && press.key() == lastRelease_.key &&
-            press.timestamp() == lastRelease_.timestamp);
+    return press.isAutoRepeat() || (press.timestamp() != 0 && press.key() == lastRelease_.key &&
+                                    press.timestamp() == lastRelease_.timestamp);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

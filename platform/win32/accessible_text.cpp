@@ -2,7 +2,6 @@
 
 #include <oleacc.h>
 
-
 namespace platform::win32 {
 namespace {
 
@@ -21,6 +20,9 @@ HRESULT copy(const std::wstring& text, BSTR* out) {
     return *out != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
+// Interfaces by __uuidof: the identifier IID_IAccessible is defined by two of the system's import
+// libraries at once.
+
 // The system's standard object of a window, with another name and description of the window
 // itself; everything else, its children's too, is the standard object's.
 class DescribedObject : public IAccessible {
@@ -34,7 +36,7 @@ class DescribedObject : public IAccessible {
         if (out == nullptr) {
             return E_POINTER;
         }
-        if (id == IID_IUnknown || id == IID_IDispatch || id == IID_IAccessible) {
+        if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible)) {
             *out = static_cast<IAccessible*>(this);
             AddRef();
             return S_OK;
@@ -166,12 +168,12 @@ LRESULT accessibleObject(HWND window, WPARAM wParam, LPARAM lParam, const Access
         return 0;
     }
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
+    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
                                          reinterpret_cast<void**>(&standard)))) {
         return 0;
     }
     auto* described = new DescribedObject(standard, text);
-    const LRESULT object = LresultFromObject(IID_IAccessible, wParam, described);
+    const LRESULT object = LresultFromObject(__uuidof(IAccessible), wParam, described);
     described->Release();
     return object > 0 ? object : 0;
 }
