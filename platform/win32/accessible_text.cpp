@@ -25,7 +25,7 @@ HRESULT copy(const std::wstring& text, BSTR* out) {
 
 // The system's standard object of a window, with another name and description of the window
 // itself; everything else, its children's too, is the standard object's.
-class DescribedObject : public IAccessible {
+class DescribedObject final : public IAccessible {
   public:
     DescribedObject(IAccessible* standard, AccessibleText text)
         : standard_(standard), text_(std::move(text)) {}
