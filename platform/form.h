@@ -24,9 +24,6 @@ class Control {
     /// A radio button's selection. Setting it runs no handler.
     virtual bool isChecked() const = 0;
     virtual void setChecked(bool checked) = 0;
-    /// Takes the keyboard focus, as a click on the control gives it; a screen reader then reads
-    /// the control.
-    virtual void takeFocus() = 0;
     /// Buttons: runs on a click, and on Space or Enter while the button has the focus. Radio
     /// buttons: runs only when a click selects an unselected button; all radio buttons of one
     /// window form one exclusive group, hidden ones included, whose selected button alone is a
@@ -68,7 +65,8 @@ class Form {
     /// then clicks nothing).
     virtual void takeFocus() = 0;
     /// What a screen reader reads of the window when the window itself takes the focus: its name
-    /// (its caption while empty) and its description. The caption does not change.
+    /// (its caption while empty) and its description; read again at once where the window itself
+    /// has the focus. The caption does not change.
     virtual void setAccessibleText(const std::string& name, const std::string& description) = 0;
 };
 

@@ -107,12 +107,13 @@ void TForm1::RadioButtonClick(int question, int option) {
     showQuestion(question, false);
     if (const auto next = sequencer_->current()) {
         showQuestion(*next, true);
-        // Read as the focus passes from the answered option to the window.
+        // Read as the window itself takes the focus from the answered option, or at once.
         announceQuestion(*next);
         showOptions(question, false);
         showOptions(*next, true);
         return;
     }
+    announceResult();
     showOptions(question, false);
     form_->control(AnswerFrame).setVisible(false);
     form_->control(QuestionArea).setVisible(false);
@@ -127,9 +128,6 @@ void TForm1::answerByKey(int digit) {
     platform::Control& button =
         form_->control(bank::questionRow(*question).optionButtons[digit - 1]);
     button.setChecked(true);
-    // As a click does: the chosen option has the focus until the answer hides it, so that the
-    // focus passes to the window again and a screen reader reads the next question.
-    button.takeFocus();
     RadioButtonClick(*question, digit);
 }
 
@@ -144,6 +142,7 @@ void TForm1::Button2Click() {
     }
     form_->control(QuestionArea).setVisible(false);
     form_->control(AnswerFrame).setVisible(false);
+    announceResult();
     showResult();
     for (int question = 1; question <= exam::QuestionCount; ++question) {
         showOptions(question, false);
@@ -186,12 +185,15 @@ void TForm1::announceQuestion(int question) {
         questionAnnouncement(question));
 }
 
-void TForm1::showResult() {
-    const std::string percentage = exam::percentageText(state_.CorrectCount);
-    form_->control(ResultField).setText(percentage);
-    setResultVisible(true);
+void TForm1::announceResult() {
     // The window is read by its caption again, with the result.
-    form_->setAccessibleText("", std::string(ResultFieldName) + ": " + percentage);
+    form_->setAccessibleText(
+        "", std::string(ResultFieldName) + ": " + exam::percentageText(state_.CorrectCount));
+}
+
+void TForm1::showResult() {
+    form_->control(ResultField).setText(exam::percentageText(state_.CorrectCount));
+    setResultVisible(true);
 }
 
 void TForm1::setResultVisible(bool visible) {

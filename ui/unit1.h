@@ -38,6 +38,7 @@ class TForm1 {
     void showQuestion(int question, bool visible);
     void showOptions(int question, bool visible);
     void announceQuestion(int question);
+    void announceResult();
     void showResult();
     void setResultVisible(bool visible);
 

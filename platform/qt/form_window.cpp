@@ -114,6 +114,26 @@ void FormWindow::moveEvent(QMoveEvent* event) {
     QTimer::singleShot(0, this, [this, corner] { moveFrameTo(*this, corner); });
 }
 
+void FormWindow::takeFocusItself(bool readAgain) {
+    if (!readAgain && (hasFocus() || client_->hasFocus())) {
+        return;
+    }
+    focusedItself_ = focusedItself_ == this ? client_ : static_cast<QWidget*>(this);
+    focusedItself_->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::setAccessibleText(const QString& name, const QString& description) {
+    for (QWidget* itself : {static_cast<QWidget*>(this), client_}) {
+        itself->setAccessibleName(name);
+        itself->setAccessibleDescription(description);
+    }
+    // The screen readers of this system do not speak a changed name: the window is read again as
+    // it takes the focus anew.
+    if (hasFocus() || client_->hasFocus()) {
+        takeFocusItself(true);
+    }
+}
+
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {

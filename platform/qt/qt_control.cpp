@@ -10,6 +10,7 @@
 
 #include "platform/event_handler.h"
 #include "platform/qt/font.h"
+#include "platform/qt/form_window.h"
 #include "platform/qt/image_view.h"
 #include "platform/qt/panel.h"
 #include "platform/qt/qt_toolkit.h"
@@ -119,7 +120,8 @@ void QtControl::setVisible(bool visible) {
     // A hidden control gives the keyboard focus to its window, never to the next control; so does
     // a frame that holds the focused control of its group.
     if (!visible && (widget_->hasFocus() || widget_->isAncestorOf(QApplication::focusWidget()))) {
-        widget_->window()->setFocus(Qt::OtherFocusReason);
+        // Every control lies in a form's window.
+        dynamic_cast<FormWindow&>(*widget_->window()).takeFocusItself(false);
     }
     widget_->setVisible(visible);
 }

@@ -25,7 +25,6 @@ class QtControl : public Control {
     void setText(const std::string& text) override;
     bool isChecked() const override;
     void setChecked(bool checked) override;
-    void takeFocus() override { widget_->setFocus(Qt::OtherFocusReason); }
     void onClick(std::function<void()> handler) override { click_ = std::move(handler); }
 
     QWidget* widget() const { return widget_; }

@@ -185,8 +185,7 @@ void QtForm::paintBeforeTheEventLoop() {
 }
 
 void QtForm::setAccessibleText(const std::string& name, const std::string& description) {
-    window_->setAccessibleName(QString::fromStdString(name));
-    window_->setAccessibleDescription(QString::fromStdString(description));
+    window_->setAccessibleText(QString::fromStdString(name), QString::fromStdString(description));
 }
 
 void QtForm::close() {

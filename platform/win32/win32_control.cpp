@@ -140,12 +140,6 @@ void Win32Control::setChecked(bool checked) {
     }
 }
 
-void Win32Control::takeFocus() {
-    if (IsWindowVisible(window_)) {
-        SetFocus(window_);
-    }
-}
-
 void Win32Control::setMark(bool checked) {
     SendMessageW(window_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
     LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);

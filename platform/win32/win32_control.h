@@ -25,7 +25,6 @@ class Win32Control : public Control {
     void setText(const std::string& text) override;
     bool isChecked() const override;
     void setChecked(bool checked) override;
-    void takeFocus() override;
     void onClick(std::function<void()> handler) override { click_ = std::move(handler); }
 
     HWND window() const { return window_; }

@@ -41,10 +41,16 @@ expect_line() {
 window_description() {
     showing frame | awk -F '\t' -v name="$1" '$2 == name { print $3 }'
 }
-# Waits for the focus event of the window named NAME after COUNT focus events seen before.
+# Waits for the focus event of the window itself named NAME, the window or its client area (which
+# take the focus in turns, so that each focus is a new one to a screen reader), after COUNT focus
+# events seen before.
 wait_focus() {
     local name=$1 after=$2
-    focused() { tail -n +"$((after + 1))" "$events" | cut -f 1,2 | grep -qxF "frame"$'\t'"$name"; }
+    focused() {
+        tail -n +"$((after + 1))" "$events" |
+            awk -F '\t' -v name="$name" '($1 == "frame" || $1 == "filler") && $2 == name { found = 1 }
+                                         END { exit !found }'
+    }
     poll "the window was not read as '$name'" focused
 }
 seen() { wc -l <"$events"; }
@@ -71,13 +77,10 @@ for option in "1) 8 м/с" "2) −2 м/с" "3) −1 м/с" "4) −8 м/с"; do
     expect_line "radio button" "$option"$'\t\t\t'"Выберите ответ"
 done
 
-# An answer by key: the chosen option has the focus, then the window with the next question. The
-# same key twice answers twice.
+# Answers by key, the window keeping the focus; the same key twice answers twice.
 before=$(seen)
 press "$test_window" 4
 wait_focus "Вопрос 2 из 25" "$before"
-tail -n +"$((before + 1))" "$events" | cut -f 1,2 | grep -qxF "radio button"$'\t'"4) −8 м/с" ||
-    fail "the chosen option was not read"
 for question in 3 4; do
     before=$(seen)
     press "$test_window" 3

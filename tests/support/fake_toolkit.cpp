@@ -32,12 +32,6 @@ void FakeControl::setChecked(bool checked) {
     checked_ = checked;
 }
 
-void FakeControl::takeFocus() {
-    if (form_.isShowing(design_.name)) {
-        form_.setFocus(design_.name);
-    }
-}
-
 Spoken FakeControl::spoken() const {
     return {design_.accessibleName.empty() ? text_ : design_.accessibleName,
             design_.accessibleDescription};

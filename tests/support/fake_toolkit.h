@@ -28,7 +28,6 @@ class FakeControl : public platform::Control {
     void setText(const std::string& text) override { text_ = text; }
     bool isChecked() const override { return checked_; }
     void setChecked(bool checked) override;
-    void takeFocus() override;
     void onClick(std::function<void()> handler) override { click_ = std::move(handler); }
 
     const platform::ControlDesign& design() const { return design_; }
@@ -100,7 +99,6 @@ class FakeForm : public platform::Form {
     const platform::FormDesign& design() const { return design_; }
 
   private:
-    friend class FakeControl;
     void run(const std::function<void()>& handler);
     void moveFocus();
     void setFocus(std::string name);

@@ -143,17 +143,6 @@ TEST_P(FormContract, TheWindowItselfTakesTheFocusFromAHiddenControlOrWhenAsked) 
     EXPECT_EQ(focus(), "") << "not the next control of the focus order";
 }
 
-TEST_P(FormContract, AVisibleControlTakesTheFocusWhenAsked) {
-    control(radio(2)).takeFocus();
-    EXPECT_EQ(focus(), radio(2));
-    control("Button2").takeFocus();
-    EXPECT_EQ(focus(), "Button2");
-    control(radio(6)).takeFocus();
-    EXPECT_EQ(focus(), "Button2") << "a hidden control takes no focus";
-    control("Button2").setVisible(false);
-    EXPECT_EQ(focus(), "") << "hidden, it leaves the focus to the window";
-}
-
 TEST_P(FormContract, AScreenReaderReadsTheWindowByItsCaptionUntilItIsGivenItsOwnText) {
     auto expectSpoken = [&](std::string_view name, const Spoken& expected) {
         const Spoken spoken = driver->spoken(*form, name);

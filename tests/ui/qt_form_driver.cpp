@@ -58,7 +58,8 @@ class QtFormDriver : public testsupport::FormDriver {
     std::string focus(platform::Form& form, const platform::FormDesign&) override {
         activate(form);
         const QWidget* focused = QApplication::focusWidget();
-        if (focused == window(form)) {
+        // The window itself: the window or its client area.
+        if (focused == window(form) || focused == child(form, "client")) {
             return {};
         }
         return focused != nullptr ? focused->objectName().toStdString() : "(nothing)";

@@ -1,9 +1,10 @@
 // What a screen reader gets of the program's windows through the system's accessibility interface
-// (MSAA), under Wine: the objects' names and descriptions, and the focus events it speaks from.
+// (MSAA), under Wine: the objects' names and descriptions, and the events it speaks from.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/project1.h"
@@ -11,7 +12,6 @@
 #include "platform/win32/win32_control.h"
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_toolkit.h"
-#include "testing/answer_key.h"
 #include "tests/support/scripted_prompts.h"
 #include "tests/win32/accessible_reading.h"
 
@@ -31,12 +31,12 @@ void pump() {
     }
 }
 
-// The windows that took the focus, in order, as a screen reader hears of them.
-std::vector<HWND> focusEvents;
+// The windows whose name changed, in order, as a screen reader hears of them.
+std::vector<HWND> nameChanges;
 
-void CALLBACK focusTaken(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG, DWORD, DWORD) {
+void CALLBACK nameChanged(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG, DWORD, DWORD) {
     if (object == OBJID_CLIENT) {
-        focusEvents.push_back(window);
+        nameChanges.push_back(window);
     }
 }
 
@@ -46,12 +46,12 @@ class ScreenReaderTest : public testing::Test {
         toolkit.setPrompts(prompts);
         program.Form2.Button1Click();  // "Далее "
         pump();
-        hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, focusTaken,
-                               GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+        hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr,
+                               nameChanged, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     }
     ~ScreenReaderTest() override {
         UnhookWinEvent(hook);
-        focusEvents.clear();
+        nameChanges.clear();
     }
 
     HWND window(platform::Form& form) { return dynamic_cast<Win32Form&>(form).window(); }
@@ -79,20 +79,19 @@ class ScreenReaderTest : public testing::Test {
     HWINEVENTHOOK hook = nullptr;
 };
 
-TEST_F(ScreenReaderTest, EachQuestionIsReadAsTheWindowTakesTheFocusAfterTheChosenOption) {
+TEST_F(ScreenReaderTest, EachQuestionIsReadFromTheWindowWhichHoldsTheFocus) {
     program.Form1.N3Click();  // "Тест 1"
     pump();
     EXPECT_EQ(spokenOf(testWindow()).name, "Вопрос 1 из 25");
     EXPECT_TRUE(spokenOf(testWindow()).description.ends_with("\n4) −8 м/с\nОтвет — клавиши 1–4"));
     EXPECT_EQ(GetFocus(), testWindow());
 
-    focusEvents.clear();
+    nameChanges.clear();
     pressDigit(4);
     EXPECT_EQ(spokenOf(testWindow()).name, "Вопрос 2 из 25");
     EXPECT_EQ(GetFocus(), testWindow());
-    // The chosen option is heard, then the window with the next question.
-    EXPECT_EQ(focusEvents,
-              (std::vector<HWND>{control(program.Form1.form(), "RadioButton4"), testWindow()}));
+    // The window, which keeps the focus, tells that it is to be read anew.
+    EXPECT_EQ(nameChanges, std::vector<HWND>{testWindow()});
 }
 
 TEST_F(ScreenReaderTest, OptionsFiguresResultAndDetailsAreReadWithTheirTexts) {
@@ -105,8 +104,9 @@ TEST_F(ScreenReaderTest, OptionsFiguresResultAndDetailsAreReadWithTheirTexts) {
 
     program.Form1.N3Click();
     pump();
-    for (int question = 1; question <= exam::QuestionCount; ++question) {
-        pressDigit(question <= 2 ? 1 : exam::correctOption(question));
+    // Right but for questions 1 and 2, by the Correct column of the answer sheet.
+    for (int question = 1; question <= 25; ++question) {
+        pressDigit(question <= 2 ? 1 : std::stoi(program.Form4.correct(question)));
     }
     EXPECT_EQ(spokenOf(control(form1, "Edit2")).name, "Тест 1, процент выполнения");
     EXPECT_EQ(spokenOf(testWindow()).description, "Тест 1, процент выполнения: 92");
