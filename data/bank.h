@@ -31,4 +31,11 @@ std::string_view questionText(int question);
 /// Question k's four options as printed, one a line ("1) 8 Гц\n2) 4 Гц\n…"), UTF-8.
 std::string_view optionsText(int question);
 
+/// Option j (1 to 4) of question k as printed, with its number ("2) 4 Гц"); empty for any other.
+std::string_view optionText(int question, int option);
+
+/// What question k's figure shows, in words for a student who cannot see it (its axes, units,
+/// scale and the course of its curves); empty for a question without a figure.
+std::string_view figureText(int question);
+
 }  // namespace bank

@@ -29,5 +29,6 @@ const Pictures& pictures();
 
 extern const std::array<std::string_view, exam::QuestionCount> questionTexts;
 extern const std::array<std::string_view, exam::QuestionCount> optionsTexts;
+extern const std::array<std::string_view, exam::QuestionCount> figureTexts;
 
 }  // namespace bank::content

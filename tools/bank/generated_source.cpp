@@ -130,6 +130,7 @@ std::string generatedSource(const std::vector<Question>& questions, const Render
     std::string figureBlobs;
     std::string texts;
     std::string options;
+    std::string figureTexts;
     for (std::size_t i = 0; i < questions.size(); ++i) {
         const std::string name = questionName(questions[i].number);
         questionBlobs += "            " + blob(embedding, embedded, name) + ",\n";
@@ -138,6 +139,8 @@ std::string generatedSource(const std::vector<Question>& questions, const Render
                            : "            " + blob(embedding, embedded, name + "_figure") + ",\n";
         texts += "    " + literal(accessibleQuestion(questions[i])) + ",\n";
         options += "    " + literal(accessibleOptions(questions[i])) + ",\n";
+        const auto& figure = questions[i].figure;
+        figureTexts += "    " + literal(figure ? plainText(figure->description) : "") + ",\n";
     }
 
     return "// Rendered by ege-bank-render from the question bank's source: do not edit.\n"
@@ -155,7 +158,10 @@ std::string generatedSource(const std::vector<Question>& questions, const Render
            texts +
            "};\n\nconst std::array<std::string_view, exam::QuestionCount> content::optionsTexts "
            "= {\n" +
-           options + "};\n\n}  // namespace bank\n";
+           options +
+           "};\n\nconst std::array<std::string_view, exam::QuestionCount> content::figureTexts "
+           "= {\n" +
+           figureTexts + "};\n\n}  // namespace bank\n";
 }
 
 std::string resourceScript(const std::vector<Question>& questions, const RenderedFiles& files) {
