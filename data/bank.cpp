@@ -71,4 +71,17 @@ std::string_view mistakeText(int question, int option) {
                                            : std::string_view();
 }
 
+std::string_view optionText(int question, int option) {
+    std::string_view options = optionsText(question);
+    for (int line = 1; line < option && !options.empty(); ++line) {
+        const std::size_t end = options.find('\n');
+        options.remove_prefix(end == std::string_view::npos ? options.size() : end + 1);
+    }
+    return option >= 1 ? options.substr(0, options.find('\n')) : std::string_view();
+}
+
+std::string_view figureText(int question) {
+    return isQuestion(question) ? content::figureTexts[question - 1] : std::string_view();
+}
+
 }  // namespace bank

@@ -45,4 +45,11 @@ std::string_view solutionText(int question);
 /// no picture.
 std::string_view mistakeText(int question, int option);
 
+/// Option j (1 to 4) of question k as printed, with its number ("2) 4 Гц"); empty for any other.
+std::string_view optionText(int question, int option);
+
+/// What question k's figure shows, in words for a student who cannot see it (its axes, units,
+/// scale and the course of its curves); empty for a question without a figure.
+std::string_view figureText(int question);
+
 }  // namespace bank

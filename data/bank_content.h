@@ -35,5 +35,6 @@ extern const std::array<std::string_view, exam::QuestionCount> optionsTexts;
 extern const std::array<std::string_view, exam::QuestionCount> solutionTexts;
 extern const std::array<std::array<std::string_view, exam::OptionCount>, exam::QuestionCount>
     mistakeTexts;
+extern const std::array<std::string_view, exam::QuestionCount> figureTexts;
 
 }  // namespace bank::content

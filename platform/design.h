@@ -57,6 +57,9 @@ struct ControlDesign {
     std::string accessibleName;
     std::string accessibleDescription;
     bool readOnly = false;  ///< A field the student can read and reach with Tab but not change.
+    /// The frame whose caption names this control's group for a screen reader; the control stays
+    /// in its place, one of its parent's own controls for every other purpose.
+    std::string group;
 };
 
 /// A menu item; top-level items have an empty parent.

@@ -73,6 +73,10 @@ class Form {
     /// The window itself takes the keyboard focus, so that no control holds it (Space or Enter
     /// then clicks nothing).
     virtual void takeFocus() = 0;
+    /// What a screen reader reads of the window when the window itself takes the focus: its name
+    /// (its caption while empty) and its description; read again at once where the window itself
+    /// has the focus. The caption does not change.
+    virtual void setAccessibleText(const std::string& name, const std::string& description) = 0;
 };
 
 /// The widget library: creates windows, shows dialogs and runs the event loop.

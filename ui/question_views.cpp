@@ -5,6 +5,7 @@
 #include "data/question_table.h"
 #include "testing/answer_key.h"
 #include "ui/design_rows.h"
+#include "ui/unit1.h"
 
 namespace ui {
 namespace {
@@ -16,6 +17,7 @@ platform::Picture heldAsAsked(platform::Picture picture, bool whileShown) {
     return picture;
 }
 
+// A question's picture carries its text as the view's accessible name and description.
 platform::ControlDesign questionView(int question, const std::string& area, bool whileShown) {
     return {
         "Image" + std::to_string(question),
@@ -31,6 +33,7 @@ platform::ControlDesign questionView(int question, const std::string& area, bool
         std::string(bank::optionsText(question))};
 }
 
+// A figure carries in words what it shows, for a student who cannot see it.
 platform::ControlDesign figureView(int question, const std::string& area, bool whileShown) {
     return {bank::figureViewName(question),
             Image,
@@ -39,7 +42,9 @@ platform::ControlDesign figureView(int question, const std::string& area, bool w
             Regular11,
             Hidden,
             area,
-            heldAsAsked(bankPicture(bank::figurePicture(question)), whileShown)};
+            heldAsAsked(bankPicture(bank::figurePicture(question)), whileShown),
+            figureName(question),
+            std::string(bank::figureText(question))};
 }
 
 }  // namespace

@@ -19,7 +19,21 @@ using namespace form1;
 constexpr const char* ResultRow[] = {ResultField, TestHead,      PercentHead,
                                      Test1Label,  DetailsButton, ReviewButton};
 
+// How a student without a mouse answers, read after every question.
+constexpr const char* AnswerKeysHint = "Ответ — клавиши 1–4";
+
 }  // namespace
+
+std::string questionAnnouncement(int question) {
+    std::string text(bank::questionText(question));
+    if (!bank::figureViewName(question).empty()) {
+        text += "\n" + figureName(question) + ": ";
+        text += bank::figureText(question);
+    }
+    text += "\n";
+    text += bank::optionsText(question);
+    return text + "\n" + AnswerKeysHint;
+}
 
 TForm1::TForm1(platform::Toolkit& toolkit, exam::RunState& state)
     : toolkit_(toolkit),
@@ -98,7 +112,9 @@ void TForm1::N3Click() {
     showQuestion(1, true);
     form_->control(AnswerFrame).setVisible(true);
     showOptions(1, true);
-    // No push button keeps the focus while the student answers: Space would end the test.
+    announceQuestion(1);
+    // No push button keeps the focus while the student answers: Space would end the test. A
+    // screen reader reads the question as the window takes the focus.
     form_->takeFocus();
 }
 
@@ -109,10 +125,13 @@ void TForm1::RadioButtonClick(int question, int option) {
     showQuestion(question, false);
     if (const auto next = sequencer_->current()) {
         showQuestion(*next, true);
+        // Read as the window itself takes the focus from the answered option, or at once.
+        announceQuestion(*next);
         showOptions(question, false);
         showOptions(*next, true);
         return;
     }
+    announceResult();
     showOptions(question, false);
     form_->control(AnswerFrame).setVisible(false);
     form_->control(QuestionArea).setVisible(false);
@@ -136,8 +155,7 @@ void TForm1::enlargeQuestion() {
         return;
     }
     platform::EnlargedPictures pictures{exam::enlargedQuestionTitle(*question),
-                                        std::string(bank::questionText(*question)) + "\n" +
-                                            std::string(bank::optionsText(*question)),
+                                        questionAnnouncement(*question),
                                         {bank::questionBitmap(*question)}};
     if (std::vector<unsigned char> figure = bank::figureBitmap(*question); !figure.empty()) {
         pictures.bitmaps.push_back(std::move(figure));
@@ -156,6 +174,7 @@ void TForm1::Button2Click() {
     }
     form_->control(QuestionArea).setVisible(false);
     form_->control(AnswerFrame).setVisible(false);
+    announceResult();
     showResult();
     for (int question = 1; question <= exam::QuestionCount; ++question) {
         showOptions(question, false);
@@ -195,6 +214,18 @@ void TForm1::showOptions(int question, bool visible) {
     for (const std::string& button : bank::questionRow(question).optionButtons) {
         form_->control(button).setVisible(visible);
     }
+}
+
+void TForm1::announceQuestion(int question) {
+    form_->setAccessibleText(
+        "Вопрос " + std::to_string(question) + " из " + std::to_string(exam::QuestionCount),
+        questionAnnouncement(question));
+}
+
+void TForm1::announceResult() {
+    // The window is read by its caption again, with the result.
+    form_->setAccessibleText(
+        "", std::string(ResultFieldName) + ": " + exam::percentageText(state_.CorrectCount));
 }
 
 void TForm1::showResult() {

@@ -42,6 +42,8 @@ class TForm1 {
     void answerByKey(int digit);
     void showQuestion(int question, bool visible);
     void showOptions(int question, bool visible);
+    void announceQuestion(int question);
+    void announceResult();
     void showResult();
     void setResultVisible(bool visible);
 
@@ -72,7 +74,16 @@ inline constexpr const char* QuestionArea = "Panel1";    ///< holds the 27 pictu
 inline constexpr const char* AnswerFrame = "RadioGroup1";  ///< "Выберите ответ"
 inline constexpr const char* ExitButton = "Button3";       ///< "Выход"
 inline constexpr const char* ReviewButton = "Button4";     ///< "Разбор ошибок"
+/// What a screen reader reads before the percentage in the result field: its row and column.
+inline constexpr const char* ResultFieldName = "Тест 1, процент выполнения";
 }  // namespace form1
+
+/// The name of question k's figure for a screen reader ("Рисунок к вопросу 7").
+std::string figureName(int question);
+
+/// What a screen reader reads when question k is shown: its number, text, figure, four options
+/// and how to answer.
+std::string questionAnnouncement(int question);
 
 /// The test window's design.
 platform::FormDesign form1Design();

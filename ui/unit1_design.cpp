@@ -1,3 +1,4 @@
+#include "data/bank.h"
 #include "data/question_table.h"
 #include "testing/answer_key.h"
 #include "ui/design_rows.h"
@@ -17,12 +18,16 @@ void addOptionButtons(std::vector<platform::ControlDesign>& controls) {
     for (int question = 1; question <= exam::QuestionCount; ++question) {
         for (int option = 1; option <= exam::OptionCount; ++option) {
             const int number = bank::optionButtonNumber(question, option);
-            platform::ControlDesign button{"RadioButton" + std::to_string(number),
-                                           RadioButton,
-                                           {OptionX[option - 1], 392, 49, 17},
-                                           std::to_string(option),
-                                           Bold13,
-                                           Hidden};
+            // A screen reader reads the option's text with its number, as one of the frame's.
+            platform::ControlDesign button{
+                .name = "RadioButton" + std::to_string(number),
+                .kind = RadioButton,
+                .place = {OptionX[option - 1], 392, 49, 17},
+                .caption = std::to_string(option),
+                .font = Bold13,
+                .visible = Hidden,
+                .accessibleName = std::string(bank::optionText(question, option)),
+                .group = AnswerFrame};
             // As designed, though they look like slips: the first button is 33 x 33 and 8 px
             // higher than the others, and the third alone has the smaller font.
             if (number == 1) {
@@ -36,6 +41,10 @@ void addOptionButtons(std::vector<platform::ControlDesign>& controls) {
 }
 
 }  // namespace
+
+std::string figureName(int question) {
+    return "Рисунок к вопросу " + std::to_string(question);
+}
 
 platform::FormDesign form1Design() {
     platform::FormDesign design{.name = "Form1",
@@ -76,8 +85,10 @@ platform::FormDesign form1Design() {
     c.push_back({ReviewButton, Button, {289, 80, 97, 25}, "Разбор ошибок", Regular11, Hidden});
     c.push_back({FinishButton, Button, {712, 16, 121, 33}, "Тест окончен", Regular11, Shown});
     c.push_back({ResultField, Edit, {128, 80, 57, 21}, "", Regular11, Hidden});
-    // Shows the score: a Tab stop for a screen reader to read, but no key changes it.
+    // Shows the score: a Tab stop for a screen reader to read, but no key changes it. It is read
+    // with its heads, the row "1" and the column "Процент выполнения".
     c.back().readOnly = true;
+    c.back().accessibleName = ResultFieldName;
     for (int test = 2; test <= 5; ++test) {
         c.push_back({"Edit" + std::to_string(2 * test),
                      Edit,

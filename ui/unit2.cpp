@@ -23,7 +23,8 @@ platform::FormDesign form2Design() {
          Regular11,
          Shown,
          "Panel1",
-         {.format = platform::PictureFormat::Jpeg, .bytes = bank::titleJpeg()}},
+         {.format = platform::PictureFormat::Jpeg, .bytes = bank::titleJpeg()},
+         AppCaption},  // the title the picture carries in large letters
         {form2::NextButton, Button, {520, 577, 113, 17}, "Далее ", Regular11, Shown, "Panel1"},
     };
     design.tabOrder = {form2::NextButton};

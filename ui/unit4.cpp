@@ -30,17 +30,24 @@ platform::FormDesign form4Design() {
     };
     for (int question = 1; question <= exam::QuestionCount; ++question) {
         const int y = 40 + 32 * (question - 1);
-        design.controls.push_back({chosenField(question), Edit, {288, y, 49, 24}, "", Regular13});
+        // A screen reader reads each field with its row and column.
+        const std::string row = "Вопрос " + std::to_string(question) + ", ";
+        design.controls.push_back({.name = chosenField(question),
+                                   .kind = Edit,
+                                   .place = {288, y, 49, 24},
+                                   .font = Regular13,
+                                   .accessibleName = row + "выбранный ответ"});
         design.controls.push_back({"Label" + std::to_string(question + 3),
                                    Label,
                                    {384, y, 24, 20},
                                    std::to_string(question),
                                    RedBold16});
-        design.controls.push_back({correctField(question),
-                                   Edit,
-                                   {448, y, 49, 24},
-                                   std::to_string(exam::correctOption(question)),
-                                   Regular13});
+        design.controls.push_back({.name = correctField(question),
+                                   .kind = Edit,
+                                   .place = {448, y, 49, 24},
+                                   .caption = std::to_string(exam::correctOption(question)),
+                                   .font = Regular13,
+                                   .accessibleName = row + "правильный ответ"});
     }
     design.controls.push_back(
         {form4::HideButton, Button, {672, 808, 105, 33}, "Скрыть", Regular11});

@@ -170,6 +170,26 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
+void FormWindow::takeFocusItself(bool readAgain) {
+    if (!readAgain && (hasFocus() || client_->hasFocus())) {
+        return;
+    }
+    focusedItself_ = focusedItself_ == this ? client_ : static_cast<QWidget*>(this);
+    focusedItself_->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::setAccessibleText(const QString& name, const QString& description) {
+    for (QWidget* itself : {static_cast<QWidget*>(this), client_}) {
+        itself->setAccessibleName(name);
+        itself->setAccessibleDescription(description);
+    }
+    // The screen readers of this system do not speak a changed name: the window is read again as
+    // it takes the focus anew.
+    if (hasFocus() || client_->hasFocus()) {
+        takeFocusItself(true);
+    }
+}
+
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
@@ -205,9 +225,11 @@ void FormWindow::keyReleaseEvent(QKeyEvent* event) {
 
 bool FormWindow::isRepeat(const QKeyEvent& press) const {
     // X11 repeats a held key as a release and a press at the same time; Qt marks such a pair only
-    // when the press has already arrived as it reads the release, which misses some.
-    return press.isAutoRepeat() ||
-           (press.key() == lastRelease_.key && press.timestamp() == lastRelease_.timestamp);
+    // when the press has already arrived as it reads the release, which misses some. A key that a
+    // screen reader's bus has seen first comes again without a time (0): two presses of one key
+    // are then two presses.
+    return press.isAutoRepeat() || (press.timestamp() != 0 && press.key() == lastRelease_.key &&
+                                    press.timestamp() == lastRelease_.timestamp);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

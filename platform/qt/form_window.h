@@ -28,6 +28,14 @@ class FormWindow : public QMainWindow {
     void placeOnScreen();
     /// The window's size where its screen has room for it: the client area and the menu bar.
     QSize designSize() const;
+    /// The window itself takes the keyboard focus, where no control holds it (Space or Enter click
+    /// nothing, digits reach digitKey); with `readAgain`, also when it holds it already. A screen
+    /// reader speaks a focus only when it moves to another object than the last, so the window and
+    /// its client area take the focus in turns, both named alike (setAccessibleText).
+    void takeFocusItself(bool readAgain);
+    /// What a screen reader reads of the window itself: name (the caption while empty) and
+    /// description.
+    void setAccessibleText(const QString& name, const QString& description);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,6 +59,7 @@ class FormWindow : public QMainWindow {
     void keepFittedSize();
 
     QWidget* client_ = nullptr;
+    QWidget* focusedItself_ = nullptr;  ///< The window or its client area, whichever took it last.
     bool resizable_ = false;
     std::optional<QSize> expectedFrame_;
     std::optional<QPoint> placedAt_;  ///< Where the frame goes, until the window is framed.  ///<

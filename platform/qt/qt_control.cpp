@@ -1,5 +1,6 @@
 #include "platform/qt/qt_control.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 
 #include "platform/event_handler.h"
 #include "platform/qt/font.h"
+#include "platform/qt/form_window.h"
 #include "platform/qt/image_view.h"
 #include "platform/qt/panel.h"
 #include "platform/qt/qt_toolkit.h"
@@ -84,7 +86,9 @@ QtControl::QtControl(const ControlDesign& design, QWidget* parent, QtToolkit& to
     : widget_(createWidget(design, parent)), toolkit_(toolkit) {
     widget_->setObjectName(QString::fromStdString(design.name));
     widget_->setFont(resolveFont(design.font));
-    widget_->setGeometry(design.place.x, design.place.y, design.place.w, design.place.h);
+    const QPoint origin = design.group.empty() ? QPoint() : parent->pos();
+    widget_->setGeometry(design.place.x - origin.x(), design.place.y - origin.y(), design.place.w,
+                         design.place.h);
     widget_->setAccessibleName(QString::fromStdString(design.accessibleName));
     widget_->setAccessibleDescription(QString::fromStdString(design.accessibleDescription));
     widget_->setVisible(design.visible);
@@ -125,9 +129,11 @@ void QtControl::onClick(std::function<void()> handler) {
 }
 
 void QtControl::setVisible(bool visible) {
-    // A hidden control gives the keyboard focus to its window, never to the next control.
-    if (!visible && widget_->hasFocus()) {
-        widget_->window()->setFocus(Qt::OtherFocusReason);
+    // A hidden control gives the keyboard focus to its window, never to the next control; so does
+    // a frame that holds the focused control of its group.
+    if (!visible && (widget_->hasFocus() || widget_->isAncestorOf(QApplication::focusWidget()))) {
+        // Every control lies in a form's window.
+        dynamic_cast<FormWindow&>(*widget_->window()).takeFocusItself(false);
     }
     widget_->setVisible(visible);
 }

@@ -13,6 +13,8 @@ class QtToolkit;
 /// A control of a form over its Qt widget.
 class QtControl : public Control {
   public:
+    /// The control's place is the design's, in the coordinates of `parent`'s parent when `parent`
+    /// is the frame of the design's group.
     QtControl(const ControlDesign& design, QWidget* parent, QtToolkit& toolkit);
     /// The widget outlives its control until the window goes: it runs none of its handlers then.
     ~QtControl() override;

@@ -93,7 +93,11 @@ void QtForm::buildMenu(const FormDesign& design) {
 
 void QtForm::buildControls(const FormDesign& design) {
     for (const ControlDesign& row : design.controls) {
-        QWidget* parent = row.parent.empty() ? client_ : controls_.at(row.parent)->widget();
+        // Qt tells a screen reader a control's group by its parent widget: a control of a group
+        // lies in its frame, where it keeps its design place. The option buttons so remain one
+        // exclusive group, all of them children of one frame.
+        const std::string& parentName = row.group.empty() ? row.parent : row.group;
+        QWidget* parent = parentName.empty() ? client_ : controls_.at(parentName)->widget();
         controls_.emplace(row.name, std::make_unique<QtControl>(row, parent, toolkit_));
     }
 }
@@ -184,6 +188,10 @@ void QtForm::paintBeforeTheEventLoop() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
     }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtForm::setAccessibleText(const std::string& name, const std::string& description) {
+    window_->setAccessibleText(QString::fromStdString(name), QString::fromStdString(description));
 }
 
 void QtForm::close() {

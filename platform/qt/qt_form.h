@@ -47,7 +47,8 @@ class QtForm : public Form {
     void hide() override { window_->hide(); }
     void close() override;
     bool isVisible() const override { return window_->isVisible(); }
-    void takeFocus() override { window_->setFocus(Qt::OtherFocusReason); }
+    void takeFocus() override { window_->takeFocusItself(false); }
+    void setAccessibleText(const std::string& name, const std::string& description) override;
 
     FormWindow* window() const { return window_.get(); }
 

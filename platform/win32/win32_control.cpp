@@ -1,6 +1,7 @@
 #include "platform/win32/win32_control.h"
 
 #include "platform/event_handler.h"
+#include "platform/win32/accessible_text.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/focus_ring.h"
 #include "platform/win32/font.h"
@@ -82,6 +83,9 @@ Win32Control::Win32Control(const ControlDesign& design, HWND parent, int id, Win
                kind_ == ControlKind::Edit || kind_ == ControlKind::CheckBox) {
         drawFocusRing(window_);
     }
+    // An image view's window text is its name already.
+    describeControl(window_, {kind_ == ControlKind::Image ? L"" : widen(design.accessibleName),
+                              widen(design.accessibleDescription)});
 }
 
 Win32Control::~Win32Control() = default;

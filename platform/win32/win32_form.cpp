@@ -280,6 +280,11 @@ void Win32Form::takeFocus() {
     SetFocus(window_);
 }
 
+void Win32Form::setAccessibleText(const std::string& name, const std::string& description) {
+    accessibleText_ = {widen(name), widen(description)};
+    notifyAccessibleTextChanged(window_);
+}
+
 void Win32Form::close() {
     hide();
     if (isMain_) {
@@ -476,6 +481,11 @@ LRESULT Win32Form::handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 // The forms go down together with the application's task-bar entry.
                 ShowWindow(toolkit_.applicationWindow(), SW_MINIMIZE);
                 return 0;
+            }
+            break;
+        case WM_GETOBJECT:
+            if (const LRESULT object = accessibleObject(window_, wParam, lParam, accessibleText_)) {
+                return object;
             }
             break;
         case WM_NCDESTROY:

@@ -11,6 +11,7 @@
 
 #include "platform/double_click_guard.h"
 #include "platform/form.h"
+#include "platform/win32/accessible_text.h"
 #include "platform/win32/client_scroller.h"
 #include "platform/win32/win32_control.h"
 
@@ -37,6 +38,7 @@ class Win32Form : public Form {
     void close() override;
     bool isVisible() const override;
     void takeFocus() override;
+    void setAccessibleText(const std::string& name, const std::string& description) override;
 
     static void registerClass(HINSTANCE instance);
     /// The form of a top-level window; nullptr for any other window.
@@ -99,6 +101,7 @@ class Win32Form : public Form {
     std::function<void(int)> digitKey_;
     std::function<void(CommandKey)> commandKey_;
     std::function<void()> closeBox_;
+    AccessibleText accessibleText_;
 };
 
 }  // namespace platform::win32

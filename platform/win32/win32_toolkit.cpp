@@ -30,7 +30,10 @@ BOOL CALLBACK findMainForm(HWND window, LPARAM found) {
 
 }  // namespace
 
-Win32Toolkit::Win32Toolkit(const std::string& applicationTitle) {
+Win32Toolkit::Win32Toolkit(const std::string& applicationTitle)
+    // A screen reader gets the windows' accessible objects through COM.
+    : comInitialised_(
+          SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {
     static const bool registered = [] {
         HINSTANCE instance = GetModuleHandleW(nullptr);
         Win32Form::registerClass(instance);
@@ -52,6 +55,9 @@ Win32Toolkit::Win32Toolkit(const std::string& applicationTitle) {
 
 Win32Toolkit::~Win32Toolkit() {
     DestroyWindow(application_);
+    if (comInitialised_) {
+        CoUninitialize();
+    }
 }
 
 std::unique_ptr<Form> Win32Toolkit::makeForm(const FormDesign& design, bool isMain) {

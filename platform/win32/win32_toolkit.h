@@ -37,6 +37,7 @@ class Win32Toolkit : public ToolkitBase {
     static LRESULT CALLBACK applicationProcedure(HWND window, UINT message, WPARAM wParam,
                                                  LPARAM lParam);
 
+    bool comInitialised_;
     HWND application_ = nullptr;
     HWND lastActive_ = nullptr;
 };

@@ -197,6 +197,9 @@ TEST(EmbeddedBank, TextsForScreenReadersComeFromTheSameSource) {
         }
     }
     EXPECT_EQ(bank::optionsText(9), "1) 1\n2) 2\n3) 3\n4) 4");
+    EXPECT_EQ(bank::optionText(1, 1), "1) 8 м/с");
+    EXPECT_EQ(bank::optionText(25, 4), "4) 4,4·10⁻⁴⁰ кг·м/с");
+    EXPECT_TRUE(bank::optionText(1, 5).empty());
     for (int k = 1; k <= 25; ++k) {
         SCOPED_TRACE(k);
         EXPECT_TRUE(bank::solutionText(k).starts_with("Решение. "));
@@ -212,6 +215,17 @@ TEST(EmbeddedBank, TextsForScreenReadersComeFromTheSameSource) {
     EXPECT_EQ(bank::mistakeText(7, 5), "");
     EXPECT_NE(bank::questionText(18).find("3·10⁸ м/с"), std::string_view::npos);
     EXPECT_TRUE(bank::questionText(0).empty());
+}
+
+TEST(EmbeddedBank, FiguresAreDescribedInWordsForAStudentWhoCannotSeeThem) {
+    for (int k = 1; k <= 25; ++k) {
+        EXPECT_EQ(bank::figureText(k).empty(), bank::figureViewName(k).empty()) << k;
+    }
+    // Every graph of question 9 is an option: each is described.
+    for (const char* graph : {"График 1)", "График 2)", "График 3)", "График 4)"}) {
+        EXPECT_NE(bank::figureText(9).find(graph), std::string_view::npos) << graph;
+    }
+    EXPECT_NE(bank::figureText(7).find("x = 0,5 м"), std::string_view::npos);
 }
 
 TEST(EmbeddedBank, TitlePictureIsAJfifFileWithAnExifBlock) {

@@ -17,7 +17,9 @@ constexpr const char* Figure =
     "  график 1)\n"
     "  ось x: x, м; от 0 до 4; метки 1 2 3\n"
     "  ось y: y, см; от −4 до 4\n"
-    "  кривая: y = 3·sin(π·x); x от 0 до 4\n";
+    "  кривая: y = 3·sin(π·x); x от 0 до 4\n"
+    "Описание: Синусоида;\n"
+    "1) гребень при x = 0,5 м.\n";
 
 // A complete, correct source of 25 questions; `edit` may change question k's lines.
 std::string source(const std::function<std::string(int k, std::string lines)>& edit) {
@@ -75,6 +77,20 @@ INSTANTIATE_TEST_SUITE_P(
             "QuestionNineWithoutItsGraphs",
             [](int k, std::string lines) { return k == 9 ? replaced(lines, Figure, "") : lines; },
             "Вопрос 9: нужен рисунок"},
+        FaultRow{"FigureWithoutWordsForAStudentWhoCannotSeeIt",
+                 [](int k, std::string lines) {
+                     return k == 9
+                                ? replaced(lines,
+                                           "Описание: Синусоида;\n1) гребень при x = 0,5 м.\n", "")
+                                : lines;
+                 },
+                 "Вопрос 9: у рисунка нет описания"},
+        FaultRow{"DescriptionWithoutAFigureNamesItsLine",
+                 [](int k, std::string lines) {
+                     return k == 4 ? replaced(lines, "Решение:", "Описание: рисунок\nРешение:")
+                                   : lines;
+                 },
+                 "строка 41: описание бывает только у рисунка"},
         FaultRow{"PictureNarrowerThanAnyPictureOfTheTest",
                  [](int k, std::string lines) {
                      return k == 3 ? replaced(lines, "1200 × 400", "1000 × 400") : lines;
@@ -129,6 +145,9 @@ TEST(Source, ReadsEveryFieldOfAQuestion) {
     EXPECT_EQ(graph.vertical.from, -4);
     ASSERT_EQ(graph.curves.size(), 1u);
     EXPECT_NEAR(graph.curves[0].function(0.5), 3, 1e-12);
+    // Its lines join, also one that starts like an option.
+    EXPECT_EQ(seventh.figure->description, "Синусоида; 1) гребень при x = 0,5 м.");
+    EXPECT_EQ(seventh.options[0], "a");
     EXPECT_NO_THROW(checkBank(questions));
 }
 

@@ -32,6 +32,15 @@ void FakeControl::setChecked(bool checked) {
     checked_ = checked;
 }
 
+Spoken FakeControl::spoken() const {
+    return {design_.accessibleName.empty() ? text_ : design_.accessibleName,
+            design_.accessibleDescription};
+}
+
+Spoken FakeForm::spoken() const {
+    return {accessibleName_.empty() ? design_.caption : accessibleName_, accessibleDescription_};
+}
+
 FakeForm::FakeForm(const platform::FormDesign& design, platform::ToolkitBase& toolkit, bool isMain)
     : design_(design),
       toolkit_(toolkit),

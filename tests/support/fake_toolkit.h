@@ -11,6 +11,7 @@
 #include "platform/form.h"
 #include "platform/prompts.h"
 #include "platform/toolkit_base.h"
+#include "tests/support/spoken.h"
 
 namespace testsupport {
 
@@ -30,6 +31,9 @@ class FakeControl : public platform::Control {
     void onClick(std::function<void()> handler) override { click_ = std::move(handler); }
 
     const platform::ControlDesign& design() const { return design_; }
+    /// What a screen reader reads of the control: its name (its caption without one) and
+    /// description.
+    Spoken spoken() const;
 
   private:
     friend class FakeForm;
@@ -66,6 +70,10 @@ class FakeForm : public platform::Form {
     void close() override;
     bool isVisible() const override { return visible_; }
     void takeFocus() override { setFocus({}); }
+    void setAccessibleText(const std::string& name, const std::string& description) override {
+        accessibleName_ = name;
+        accessibleDescription_ = description;
+    }
 
     /// A click on a control that the student can see, `after` the previous gesture: buttons run
     /// their handler; a radio button is selected (deselecting the others) and runs its handler
@@ -91,6 +99,9 @@ class FakeForm : public platform::Form {
     std::vector<std::string> visibleRadioButtons() const;
     /// The control with the keyboard focus; empty when the window itself has it.
     const std::string& focus() const { return focus_; }
+    /// What a screen reader reads of the window itself: its name (its caption without one) and
+    /// description.
+    Spoken spoken() const;
     const platform::FormDesign& design() const { return design_; }
 
   private:
@@ -105,6 +116,8 @@ class FakeForm : public platform::Form {
     bool visible_ = false;
     bool shown_ = false;
     std::string focus_;
+    std::string accessibleName_;
+    std::string accessibleDescription_;
     std::chrono::milliseconds time_{0};
     platform::DoubleClickGuard radioPresses_;
     std::map<std::string, std::unique_ptr<FakeControl>, std::less<>> controls_;

@@ -12,6 +12,7 @@
 #include "platform/form.h"
 #include "platform/prompts.h"
 #include "tests/support/scripted_prompts.h"
+#include "tests/support/spoken.h"
 
 namespace testsupport {
 
@@ -20,6 +21,7 @@ class FormDriver {
   public:
     /// The last five are the command keys: Ctrl + "=" (main row), Ctrl + keypad "+", Ctrl + "-".
     enum class Key { Space, Enter, Tab, CtrlEqual, CtrlKeypadPlus, CtrlMinus, Left, Right };
+    using Spoken = testsupport::Spoken;
 
     virtual ~FormDriver() = default;
 
@@ -44,13 +46,17 @@ class FormDriver {
                                 std::string_view name) = 0;
     /// The close box of the window's frame.
     virtual void pressCloseBox(platform::Form& form) = 0;
+    /// What the system's accessibility interface gives a screen reader of the window itself
+    /// (`control` empty) or of one of its controls.
+    virtual Spoken spoken(platform::Form& form, std::string_view control) = 0;
 };
 
 /// Makes a backend's driver whose toolkit shows its dialogs through `prompts`.
 using FormDriverFactory = std::unique_ptr<FormDriver> (*)(platform::Prompts& prompts);
 
 /// Two buttons and a field around two sets of four option buttons in the same places, the second
-/// set hidden, as the test window has them; a menu with an item that starts hidden.
+/// set hidden, as the test window has them; a menu with an item that starts hidden. The field and
+/// the first option button have a name and a description for a screen reader.
 platform::FormDesign contractDesign();
 
 /// The form contract's tests, over the driver of the backend the test program instantiates them

@@ -27,7 +27,11 @@ platform::FormDesign contractDesign() {
     design.menu = {{"N1", "Файл"}, {"N2", "Открыть", true, "N1"}, {"N3", "Тест", false}};
     design.controls = {
         {"Button1", Button, {10, 10, 90, 25}, "Первая"},
-        {"Edit1", Edit, {10, 45, 90, 21}, ""},
+        {.name = "Edit1",
+         .kind = Edit,
+         .place = {10, 45, 90, 21},
+         .accessibleName = "Вопрос 1, выбранный ответ",
+         .accessibleDescription = "Можно исправить"},
     };
     for (int number = 1; number <= 8; ++number) {
         design.controls.push_back({radio(number),
@@ -37,6 +41,8 @@ platform::FormDesign contractDesign() {
                                    {13, true},
                                    number <= 4});
     }
+    design.controls[2].accessibleName = "1) 8 м/с";
+    design.controls[2].accessibleDescription = "Скорость тела";
     design.controls.push_back({"Button2", Button, {10, 150, 90, 25}, "Вторая"});
     design.controls.push_back({"CheckBox1", CheckBox, {200, 10, 150, 20}, "Только ошибки"});
     design.tabOrder = {"Button1", "Edit1"};
@@ -155,6 +161,23 @@ TEST_P(FormContract, TheWindowItselfTakesTheFocusFromAHiddenControlOrWhenAsked) 
     ASSERT_EQ(focus(), radio(3));
     showSet(1, false);
     EXPECT_EQ(focus(), "") << "not the next control of the focus order";
+}
+
+TEST_P(FormContract, AScreenReaderReadsTheWindowByItsCaptionUntilItIsGivenItsOwnText) {
+    auto expectSpoken = [&](std::string_view name, const Spoken& expected) {
+        const Spoken spoken = driver->spoken(*form, name);
+        EXPECT_EQ(spoken.name, expected.name) << name;
+        EXPECT_EQ(spoken.description, expected.description) << name;
+    };
+    expectSpoken("", {"Проверка", ""});
+    form->setAccessibleText("Вопрос 2 из 25", "2. Тело падает.\n1) 45 м\n2) 25 м");
+    expectSpoken("", {"Вопрос 2 из 25", "2. Тело падает.\n1) 45 м\n2) 25 м"});
+    form->setAccessibleText("", "Тест 1, процент выполнения: 92");
+    expectSpoken("", {"Проверка", "Тест 1, процент выполнения: 92"});
+
+    expectSpoken("Edit1", {"Вопрос 1, выбранный ответ", "Можно исправить"});
+    expectSpoken(radio(1), {"1) 8 м/с", "Скорость тела"});
+    expectSpoken(radio(2), {"2", ""});  // without a name of its own, its caption
 }
 
 TEST_P(FormContract, TabStopsAtTheSelectedOptionButtonAlone) {

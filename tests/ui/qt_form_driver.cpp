@@ -1,6 +1,7 @@
 // The form contract against the Qt backend, on Qt's offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -76,7 +77,8 @@ class QtFormDriver : public testsupport::FormDriver {
     std::string focus(platform::Form& form, const platform::FormDesign&) override {
         activate(form);
         const QWidget* focused = QApplication::focusWidget();
-        if (focused == window(form)) {
+        // The window itself: the window or its client area.
+        if (focused == window(form) || focused == child(form, "client")) {
             return {};
         }
         return focused != nullptr ? focused->objectName().toStdString() : "(nothing)";
@@ -88,6 +90,13 @@ class QtFormDriver : public testsupport::FormDriver {
     }
 
     void pressCloseBox(platform::Form& form) override { window(form)->close(); }
+
+    Spoken spoken(platform::Form& form, std::string_view control) override {
+        QAccessibleInterface* object = QAccessible::queryAccessibleInterface(
+            control.empty() ? window(form) : child(form, control));
+        return {object->text(QAccessible::Name).toStdString(),
+                object->text(QAccessible::Description).toStdString()};
+    }
 
   private:
     static QWidget* window(platform::Form& form) {

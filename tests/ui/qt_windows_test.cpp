@@ -91,7 +91,10 @@ TEST_F(QtWindowsTest, AfterAnAnswerTheWindowHoldsTheFocusSoSpaceAndEnterDoNothin
     for (int question = 1; question <= 3; ++question) {
         option(question, 1)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        EXPECT_EQ(QApplication::focusWidget(), form1()) << "question " << question;
+        // The window itself: the window or its client area.
+        EXPECT_TRUE(QApplication::focusWidget() == form1() ||
+                    QApplication::focusWidget() == child(form1(), "client"))
+            << "question " << question;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }

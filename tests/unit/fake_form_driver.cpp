@@ -45,6 +45,10 @@ class FakeFormDriver : public testsupport::FormDriver {
         fake(form).choose(name);
     }
     void pressCloseBox(platform::Form& form) override { fake(form).pressCloseBox(); }
+    Spoken spoken(platform::Form& form, std::string_view control) override {
+        testsupport::FakeForm& window = fake(form);
+        return control.empty() ? window.spoken() : window.fake(control).spoken();
+    }
 
   private:
     static FakeForm& fake(platform::Form& form) { return dynamic_cast<FakeForm&>(form); }

@@ -370,6 +370,58 @@ TEST_F(WindowsTest, TheQuestionEnlargesOnAClickOrCtrlPlusAndTheTestGoesOnWhereIt
     EXPECT_EQ(program.Form4.chosen(7), "2");
 }
 
+TEST_F(WindowsTest, AScreenReaderReadsEachQuestionAsItIsShownWithHowToAnswer) {
+    startTest();
+    EXPECT_EQ(form1.spoken().name, "Вопрос 1 из 25");
+    EXPECT_EQ(form1.spoken().description, std::string(bank::questionText(1)) + "\n" +
+                                              std::string(bank::optionsText(1)) +
+                                              "\nОтвет — клавиши 1–4");
+    EXPECT_EQ(form1.focus(), "") << "read as the window takes the focus";
+    for (int question = 1; question <= 6; ++question) {
+        answer(question, 1);
+    }
+    EXPECT_EQ(form1.spoken().name, "Вопрос 7 из 25");
+    const std::string seventh = form1.spoken().description;
+    EXPECT_TRUE(seventh.starts_with(std::string(bank::questionText(7)) + "\nРисунок к вопросу 7: " +
+                                    std::string(bank::figureText(7)) + "\n1) 8 Гц\n"))
+        << seventh;
+    form1.pressDigit(3);
+    EXPECT_EQ(form1.spoken().name, "Вопрос 8 из 25") << "an answer by key is read alike";
+    EXPECT_EQ(form1.focus(), "");
+}
+
+TEST_F(WindowsTest, AScreenReaderReadsTheResultAndEveryDetailWithItsHeads) {
+    EXPECT_EQ(form1.fake("Edit2").spoken().name, "Тест 1, процент выполнения");
+    startTest();
+    for (int question = 1; question <= exam::QuestionCount; ++question) {
+        answer(question, exam::correctOption(question));
+    }
+    EXPECT_EQ(form1.spoken().name, "Подготовка к ЕГЭ по физике. Часть А.") << "its caption again";
+    EXPECT_EQ(form1.spoken().description, "Тест 1, процент выполнения: 100");
+    EXPECT_EQ(form4.fake("Edit7").spoken().name, "Вопрос 7, выбранный ответ");
+    EXPECT_EQ(form4.fake("Edit32").spoken().name, "Вопрос 7, правильный ответ");
+    EXPECT_EQ(form4.fake("Edit32").text(), "3");
+    EXPECT_EQ(form2.fake("Image1").spoken().name, "Подготовка к ЕГЭ по физике. Часть А.")
+        << "the title picture's title";
+}
+
+TEST_F(WindowsTest, OptionsAndFiguresCarryTheirTextsForAScreenReader) {
+    for (int question = 1; question <= exam::QuestionCount; ++question) {
+        const bank::QuestionRow row = bank::questionRow(question);
+        for (int option = 1; option <= exam::OptionCount; ++option) {
+            const testsupport::FakeControl& button = form1.fake(row.optionButtons[option - 1]);
+            EXPECT_EQ(button.spoken().name, bank::optionText(question, option));
+            EXPECT_EQ(button.design().group, "RadioGroup1") << "one of the frame's, as read";
+        }
+    }
+    EXPECT_EQ(form1.fake("RadioButton1").spoken().name, "1) 8 м/с");
+    EXPECT_EQ(form1.fake("RadioButton1").text(), "1") << "the caption the student sees";
+    for (const auto& [view, question] : {std::pair{"Imagedp8", 7}, std::pair{"Imagedp9", 9}}) {
+        EXPECT_EQ(form1.fake(view).spoken().name, "Рисунок к вопросу " + std::to_string(question));
+        EXPECT_EQ(form1.fake(view).spoken().description, bank::figureText(question));
+    }
+}
+
 TEST_F(WindowsTest, InformationMessagesAreShownWhole) {
     form2.click("Button1");
     prompts.expectInform().expectInform();

@@ -9,6 +9,7 @@
 #include "platform/win32/win32_toolkit.h"
 #include "platform/windows/wide.h"
 #include "tests/support/form_contract.h"
+#include "tests/win32/accessible_reading.h"
 
 namespace {
 
@@ -118,6 +119,10 @@ class Win32FormDriver : public testsupport::FormDriver {
     void pressCloseBox(platform::Form& form) override {
         SendMessageW(window(form), WM_SYSCOMMAND, SC_CLOSE, 0);
         pump();
+    }
+
+    Spoken spoken(platform::Form& form, std::string_view control) override {
+        return testsupport::spokenOf(control.empty() ? window(form) : handle(form, control));
     }
 
   private:

@@ -162,6 +162,7 @@ std::string generatedSource(const std::vector<Question>& questions, const Render
     std::string options;
     std::string solutions;
     std::string mistakes;
+    std::string figureTexts;
     for (std::size_t i = 0; i < questions.size(); ++i) {
         const Question& question = questions[i];
         const std::string name = questionName(question.number);
@@ -186,6 +187,8 @@ std::string generatedSource(const std::vector<Question>& questions, const Render
             mistakeBlobs += option < exam::OptionCount ? ", " : "}},\n";
             mistakes += option < exam::OptionCount ? ", " : "}},\n";
         }
+        const auto& figure = question.figure;
+        figureTexts += "    " + literal(figure ? plainText(figure->description) : "") + ",\n";
     }
 
     return "// Rendered by ege-bank-render from the question bank's source: do not edit.\n"
@@ -205,6 +208,9 @@ std::string generatedSource(const std::vector<Question>& questions, const Render
            "};\n\nconst std::array<std::string_view, exam::QuestionCount> content::optionsTexts "
            "= {\n" +
            options +
+           "};\n\nconst std::array<std::string_view, exam::QuestionCount> content::figureTexts "
+           "= {\n" +
+           figureTexts +
            "};\n\nconst std::array<std::string_view, exam::QuestionCount> content::solutionTexts "
            "= {\n" +
            solutions +

@@ -23,8 +23,8 @@ struct RenderedFiles {
 /// Windows executable compiled from resourceScript().
 enum class Embedding { Assembler, Resources };
 
-/// The C++ source that reaches the embedded files and holds each question's text and options as a
-/// screen reader gets them.
+/// The C++ source that reaches the embedded files and holds each question's text, options and
+/// figure description as a screen reader gets them.
 std::string generatedSource(const std::vector<Question>& questions, const RenderedFiles& files,
                             Embedding embedding);
 

@@ -47,7 +47,7 @@ std::optional<int> parseInt(std::string_view text) {
     return value;
 }
 
-enum class Field { None, Text, Option, Figure, Solution };
+enum class Field { None, Text, Option, Figure, FigureText, Solution };
 
 class Reader {
   public:
@@ -104,7 +104,14 @@ class Reader {
         }
         if (field_ == Field::Solution) {
             appendLine(current().solution, line, "\n");
-        } else if (!readKey(line)) {
+        } else if (readKey(line)) {
+            return;
+        } else if (field_ == Field::FigureText) {
+            // A description may run on over lines that start like options.
+            if (!line.empty()) {
+                appendLine(current().figure->description, line, " ");
+            }
+        } else if (!readOption(line)) {
             readContinuation(line);
         }
     }
@@ -125,11 +132,17 @@ class Reader {
         } else if (auto figureSize = after(line, "Рисунок:")) {
             current().figure = Figure{parseSize(*figureSize), {}};
             field_ = Field::Figure;
+        } else if (auto description = after(line, "Описание:")) {
+            if (!current().figure) {
+                fail("описание бывает только у рисунка: его пишут после строки «Рисунок:»");
+            }
+            current().figure->description = std::string(*description);
+            field_ = Field::FigureText;
         } else if (auto solution = after(line, "Решение:")) {
             current().solution = std::string(*solution);
             field_ = Field::Solution;
         } else {
-            return readOption(line);
+            return false;
         }
         return true;
     }
@@ -168,6 +181,7 @@ class Reader {
                 }
                 return;
             case Field::None:
+            case Field::FigureText:
             case Field::Solution:
                 if (!line.empty()) {
                     fail("непонятная строка «" + std::string(line) + "»");
@@ -340,6 +354,11 @@ void checkQuestion(const Question& question) {
         checkSize(k, question.figure->size, "рисунок");
         if (question.figure->graphs.empty()) {
             failQuestion(k, "в рисунке нет ни одного графика");
+        }
+        if (question.figure->description.empty()) {
+            failQuestion(k,
+                         "у рисунка нет описания для ученика, который не видит рисунка "
+                         "(строка «Описание:»)");
         }
     }
 }

@@ -45,10 +45,12 @@ struct Graph {
     std::vector<Curve> curves;
 };
 
-/// A figure drawn by the renderer: its picture size and its graphs, side by side.
+/// A figure drawn by the renderer: its picture size, its graphs side by side, and what it shows
+/// in words, for a student who cannot see it.
 struct Figure {
     platform::PictureSize size;
     std::vector<Graph> graphs;
+    std::string description;
 };
 
 /// One question as the teacher wrote it; texts keep their ^{} and _{} marks.
@@ -70,7 +72,8 @@ inline constexpr platform::PictureSize MaxPicture{1316, 1212};
 std::vector<Question> parseQuestions(std::string_view source);
 
 /// Checks the whole bank: 25 questions in order, every field present, sizes in range, correct
-/// options equal to exam::AnswerKey, figures on questions 7 and 9 only; throws SourceError.
+/// options equal to exam::AnswerKey, figures on questions 7 and 9 only, each described in words;
+/// throws SourceError.
 void checkBank(const std::vector<Question>& questions);
 
 }  // namespace bank::source
