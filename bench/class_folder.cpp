@@ -1,6 +1,7 @@
 // Writes a class of reports for the class results' benchmark: bench_class_folder FOLDER COUNT.
-// Each report is what ege-physics writes for a student who answered every question, with answers
-// drawn from a fixed seed: a quarter of them wrong, so that every option is chosen somewhere.
+// Each report is what ege-physics writes for a student who answered every question. The answers
+// come from a seeded generator, so every run writes the same class; about one in four is wrong,
+// and so every option is chosen by someone.
 #include <array>
 #include <cstdio>
 #include <random>

@@ -11,7 +11,7 @@
 #include "platform/win32/win32_prompts.h"
 #include "platform/win32/win32_toolkit.h"
 #include "tests/win32/dialog_answerer.h"
-#include "tests/win32/dialog_inspection.h"
+#include "tests/win32/dialog_controls.h"
 
 namespace {
 

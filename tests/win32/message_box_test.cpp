@@ -12,7 +12,7 @@
 #include "tests/support/prompt_expectations.h"
 #include "tests/support/row_name.h"
 #include "tests/win32/dialog_answerer.h"
-#include "tests/win32/dialog_inspection.h"
+#include "tests/win32/dialog_controls.h"
 
 namespace {
 

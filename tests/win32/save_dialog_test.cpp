@@ -18,7 +18,7 @@
 #include "platform/windows/wide.h"
 #include "tests/support/prompt_expectations.h"
 #include "tests/win32/dialog_answerer.h"
-#include "tests/win32/dialog_inspection.h"
+#include "tests/win32/dialog_controls.h"
 
 namespace {
 
