@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/bitmap_file.h"
+
 namespace platform {
 
 PictureSize fitPicture(PictureSize picture, PictureSize view, bool stretch) {
@@ -35,6 +37,15 @@ PictureSize fitPictureOnScreen(PictureSize picture, PictureSize view, double sca
                 static_cast<int>(picture.h * scale + 0.5)};
     }
     return fitPicture(picture, view, stretch);
+}
+
+std::vector<PictureSize> bitmapSizes(std::span<const std::vector<unsigned char>> files) {
+    std::vector<PictureSize> sizes;
+    for (const std::vector<unsigned char>& file : files) {
+        const std::optional<BitmapFile> bitmap = readBitmapFile(file);
+        sizes.push_back(bitmap ? PictureSize{bitmap->width, bitmap->height} : PictureSize{});
+    }
+    return sizes;
 }
 
 StackedPictures stackPictures(std::span<const PictureSize> pictures, PictureSize room, int gap) {

@@ -25,6 +25,12 @@ PictureSize fitPicture(PictureSize picture, PictureSize view, bool stretch);
 /// times as many of the screen's.
 PictureSize fitPictureOnScreen(PictureSize picture, PictureSize view, double scale, bool stretch);
 
+/// The sizes of bitmap files (readBitmapFile()); an empty size for data that is no bitmap.
+std::vector<PictureSize> bitmapSizes(std::span<const std::vector<unsigned char>> files);
+
+/// The white around enlarged pictures and between them, in pixels.
+inline constexpr int EnlargedMargin = 8;
+
 /// Pictures shown one under another, `gap` pixels apart, as large as `room` allows but no larger
 /// than they are, all at one scale: the room they take and the place of each, centred across it.
 struct StackedPictures {

@@ -66,4 +66,12 @@ void addQuestionViews(std::vector<platform::ControlDesign>& controls, const std:
     }
 }
 
+void showQuestionViews(platform::Form& form, int question, bool visible) {
+    const bank::QuestionRow row = bank::questionRow(question);
+    form.control(row.mainView).setVisible(visible);
+    if (!row.figureView.empty()) {
+        form.control(row.figureView).setVisible(visible);
+    }
+}
+
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/design.h"
+#include "platform/form.h"
 
 namespace ui {
 
@@ -18,5 +19,8 @@ platform::Picture bankPicture(std::span<const unsigned char> bytes, bool stretch
 /// pictures are held only while shown, for a window that shows them one at a time.
 void addQuestionViews(std::vector<platform::ControlDesign>& controls, const std::string& area,
                       bool whileShown);
+
+/// Shows or hides question k's picture and, where it has one, its figure.
+void showQuestionViews(platform::Form& form, int question, bool visible);
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include "testing/answer_key.h"
 #include "testing/messages.h"
 #include "testing/registration.h"
+#include "ui/question_views.h"
 #include "ui/unit4.h"
 #include "ui/unit5.h"
 
@@ -49,13 +50,12 @@ TForm1::TForm1(platform::Toolkit& toolkit, exam::RunState& state)
     form_->control(ExitButton).onClick([this] { Button3Click(); });
     form_->control(ReviewButton).onClick([this] { Button4Click(); });
     for (int question = 1; question <= exam::QuestionCount; ++question) {
-        for (int option = 1; option <= exam::OptionCount; ++option) {
-            form_->control(bank::questionRow(question).optionButtons[option - 1])
-                .onClick([this, question, option] { RadioButtonClick(question, option); });
-        }
-    }
-    for (int question = 1; question <= exam::QuestionCount; ++question) {
         const bank::QuestionRow row = bank::questionRow(question);
+        for (int option = 1; option <= exam::OptionCount; ++option) {
+            form_->control(row.optionButtons[option - 1]).onClick([this, question, option] {
+                RadioButtonClick(question, option);
+            });
+        }
         form_->control(row.mainView).onClick([this] { enlargeQuestion(); });
         if (!row.figureView.empty()) {
             form_->control(row.figureView).onClick([this] { enlargeQuestion(); });
@@ -99,7 +99,7 @@ void TForm1::N3Click() {
     sequencer_->start();
     review_->form().hide();
     for (int question = 1; question <= exam::QuestionCount; ++question) {
-        showQuestion(question, false);
+        showQuestionViews(*form_, question, false);
         showOptions(question, false);
         for (const std::string& button : bank::questionRow(question).optionButtons) {
             form_->control(button).setChecked(false);
@@ -109,7 +109,7 @@ void TForm1::N3Click() {
     form_->control(ResultField).setText("");
 
     form_->control(QuestionArea).setVisible(true);
-    showQuestion(1, true);
+    showQuestionViews(*form_, 1, true);
     form_->control(AnswerFrame).setVisible(true);
     showOptions(1, true);
     announceQuestion(1);
@@ -122,9 +122,9 @@ void TForm1::RadioButtonClick(int question, int option) {
     if (!sequencer_->answer(question, option)) {
         return;
     }
-    showQuestion(question, false);
+    showQuestionViews(*form_, question, false);
     if (const auto next = sequencer_->current()) {
-        showQuestion(*next, true);
+        showQuestionViews(*form_, *next, true);
         // Read as the window itself takes the focus from the answered option, or at once.
         announceQuestion(*next);
         showOptions(question, false);
@@ -200,14 +200,6 @@ void TForm1::N9Click() {
 
 void TForm1::N10Click() {
     toolkit_.prompts().inform(exam::aboutText());
-}
-
-void TForm1::showQuestion(int question, bool visible) {
-    const bank::QuestionRow row = bank::questionRow(question);
-    form_->control(row.mainView).setVisible(visible);
-    if (!row.figureView.empty()) {
-        form_->control(row.figureView).setVisible(visible);
-    }
 }
 
 void TForm1::showOptions(int question, bool visible) {

@@ -40,7 +40,6 @@ class TForm1 {
 
   private:
     void answerByKey(int digit);
-    void showQuestion(int question, bool visible);
     void showOptions(int question, bool visible);
     void announceQuestion(int question);
     void announceResult();

@@ -128,11 +128,7 @@ void TForm5::showStep() {
 }
 
 void TForm5::showViews(int question, std::optional<int> mistake, bool visible) {
-    const bank::QuestionRow row = bank::questionRow(question);
-    form_->control(row.mainView).setVisible(visible);
-    if (!row.figureView.empty()) {
-        form_->control(row.figureView).setVisible(visible);
-    }
+    showQuestionViews(*form_, question, visible);
     form_->control(solutionView(question)).setVisible(visible);
     if (mistake) {
         form_->control(mistakeView(question, *mistake)).setVisible(visible);

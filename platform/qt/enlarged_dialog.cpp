@@ -6,26 +6,16 @@
 #include <QStyleHints>
 #include <vector>
 
-#include "platform/bitmap_file.h"
 #include "platform/picture_fit.h"
+#include "platform/qt/form_window.h"
 #include "platform/qt/image_view.h"
 #include "platform/qt/screen_place.h"
 
 namespace platform::qt {
 namespace {
 
-// White around the pictures and between them; what the window manager's frame may take.
-constexpr int Margin = 8;
+// What the window manager's frame may take.
 constexpr QSize FrameRoom{16, 48};
-
-std::vector<PictureSize> pictureSizes(const EnlargedPictures& pictures) {
-    std::vector<PictureSize> sizes;
-    for (const std::vector<unsigned char>& file : pictures.bitmaps) {
-        const std::optional<BitmapFile> bitmap = readBitmapFile(file);
-        sizes.push_back(bitmap ? PictureSize{bitmap->width, bitmap->height} : PictureSize{});
-    }
-    return sizes;
-}
 
 }  // namespace
 
@@ -38,16 +28,17 @@ EnlargedDialog::EnlargedDialog(const EnlargedPictures& pictures) {
     setPalette(white);
     setAutoFillBackground(true);
 
-    const QSize room = screen()->availableGeometry().size() - FrameRoom - QSize(2, 2) * Margin;
-    const std::vector<PictureSize> sizes = pictureSizes(pictures);
-    const StackedPictures stacked = stackPictures(sizes, {room.width(), room.height()}, Margin);
+    const QSize room =
+        screen()->availableGeometry().size() - FrameRoom - QSize(2, 2) * EnlargedMargin;
+    const StackedPictures stacked =
+        stackPictures(bitmapSizes(pictures.bitmaps), {room.width(), room.height()}, EnlargedMargin);
     for (std::size_t i = 0; i < stacked.places.size(); ++i) {
         const Rect& place = stacked.places[i];
         const Picture picture{.format = PictureFormat::Bitmap, .bytes = pictures.bitmaps[i]};
         auto* view = new ImageView(picture, QSize(place.w, place.h), this);
-        view->setGeometry(Margin + place.x, Margin + place.y, place.w, place.h);
+        view->setGeometry(EnlargedMargin + place.x, EnlargedMargin + place.y, place.w, place.h);
     }
-    setFixedSize(stacked.whole.w + 2 * Margin, stacked.whole.h + 2 * Margin);
+    setFixedSize(stacked.whole.w + 2 * EnlargedMargin, stacked.whole.h + 2 * EnlargedMargin);
 }
 
 void EnlargedDialog::showEvent(QShowEvent* event) {
@@ -57,8 +48,7 @@ void EnlargedDialog::showEvent(QShowEvent* event) {
 }
 
 void EnlargedDialog::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == Qt::Key_Minus && (modifiers & ~Qt::ShiftModifier) == Qt::ControlModifier) {
+    if (commandKeyOf(*event) == CommandKey::Shrink) {
         reject();
         return;
     }

@@ -116,9 +116,7 @@ void FormWindow::moveEvent(QMoveEvent* event) {
     QTimer::singleShot(0, this, [this, corner] { moveFrameTo(*this, corner); });
 }
 
-namespace {
-
-std::optional<CommandKey> commandOf(const QKeyEvent& event) {
+std::optional<CommandKey> commandKeyOf(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     const bool control = (modifiers & ~Qt::ShiftModifier) == Qt::ControlModifier;
     const int key = event.key();
@@ -136,8 +134,6 @@ std::optional<CommandKey> commandOf(const QKeyEvent& event) {
     }
     return std::nullopt;
 }
-
-}  // namespace
 
 void FormWindow::onCommandKey(std::function<void(CommandKey)> handler) {
     // Watched before any control of the window, some of which would take the arrows for focus.
@@ -158,7 +154,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     }
     const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
-    const std::optional<CommandKey> command = commandOf(keyEvent);
+    const std::optional<CommandKey> command = commandKeyOf(keyEvent);
     if (!command) {
         return QMainWindow::eventFilter(watched, event);
     }

@@ -6,7 +6,12 @@
 
 #include "platform/form.h"
 
+class QKeyEvent;
+
 namespace platform::qt {
+
+/// The command a key press gives (see CommandKey), if any.
+std::optional<CommandKey> commandKeyOf(const QKeyEvent& event);
 
 /// The top-level window of a form: its design's client area, below an optional menu bar, in a
 /// scroll area. The window has its design size where the screen's work area has room for it and

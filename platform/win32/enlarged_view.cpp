@@ -5,17 +5,16 @@
 #include <memory>
 #include <vector>
 
-#include "platform/bitmap_file.h"
 #include "platform/picture_fit.h"
 #include "platform/win32/image_view.h"
 #include "platform/win32/prompt_dialog.h"
 #include "platform/win32/screen_place.h"
+#include "platform/win32/win32_form.h"
 #include "platform/windows/wide.h"
 
 namespace platform::win32 {
 namespace {
 
-constexpr int Margin = 8;  ///< Around the pictures and between them.
 constexpr int FirstViewId = 100;
 
 // The room the pictures have on the dialog's screen: its work area less the dialog's frame.
@@ -24,8 +23,8 @@ PictureSize pictureRoom(HWND dialog) {
     RECT frame{0, 0, 0, 0};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
-    return {area.right - area.left - (frame.right - frame.left) - 2 * Margin,
-            area.bottom - area.top - (frame.bottom - frame.top) - 2 * Margin};
+    return {area.right - area.left - (frame.right - frame.left) - 2 * EnlargedMargin,
+            area.bottom - area.top - (frame.bottom - frame.top) - 2 * EnlargedMargin};
 }
 
 class EnlargedView {
@@ -33,23 +32,19 @@ class EnlargedView {
     explicit EnlargedView(const EnlargedPictures& pictures) : pictures_(pictures) {}
 
     void build(DialogBuilder& builder) {
-        std::vector<PictureSize> sizes;
-        for (const std::vector<unsigned char>& file : pictures_.bitmaps) {
-            const std::optional<BitmapFile> bitmap = readBitmapFile(file);
-            sizes.push_back(bitmap ? PictureSize{bitmap->width, bitmap->height} : PictureSize{});
-        }
-        const StackedPictures stacked = stackPictures(sizes, pictureRoom(builder.dialog()), Margin);
+        const StackedPictures stacked = stackPictures(
+            bitmapSizes(pictures_.bitmaps), pictureRoom(builder.dialog()), EnlargedMargin);
         for (std::size_t i = 0; i < stacked.places.size(); ++i) {
             const Rect& place = stacked.places[i];
-            const int left = Margin + place.x;
-            const int top = Margin + place.y;
+            const int left = EnlargedMargin + place.x;
+            const int top = EnlargedMargin + place.y;
             const HWND window = builder.add(ImageViewClass, widen(pictures_.description), 0,
                                             {left, top, left + place.w, top + place.h},
                                             FirstViewId + static_cast<int>(i));
             views_.push_back(std::make_unique<ImageView>(
                 Picture{.format = PictureFormat::Bitmap, .bytes = pictures_.bitmaps[i]}, window));
         }
-        builder.finish(stacked.whole.w + 2 * Margin, stacked.whole.h + 2 * Margin);
+        builder.finish(stacked.whole.w + 2 * EnlargedMargin, stacked.whole.h + 2 * EnlargedMargin);
         // The dialog manager gives the focus to the first view, which hands keys to the dialog.
         SetFocus(views_.empty() ? builder.dialog() : GetDlgItem(builder.dialog(), FirstViewId));
         openedAt_ = GetTickCount();
@@ -65,8 +60,7 @@ class EnlargedView {
     }
 
     static INT_PTR keyDown(WPARAM key) {
-        const bool minus = key == VK_OEM_MINUS || key == VK_SUBTRACT;
-        return minus && (GetKeyState(VK_CONTROL) & 0x8000) != 0 ? IDCANCEL : 0;
+        return commandKeyOf(key) == CommandKey::Shrink ? IDCANCEL : 0;
     }
 
   private:

@@ -47,7 +47,13 @@ int digitOf(WPARAM key) {
     return -1;
 }
 
-std::optional<CommandKey> commandOf(WPARAM key) {
+bool isOrContains(HWND window, HWND inner) {
+    return inner != nullptr && (inner == window || IsChild(window, inner));
+}
+
+}  // namespace
+
+std::optional<CommandKey> commandKeyOf(WPARAM key) {
     const bool control = held(VK_CONTROL) && !held(VK_MENU);
     const bool plain = !held(VK_CONTROL) && !held(VK_SHIFT) && !held(VK_MENU);
     if ((key == VK_OEM_PLUS || key == VK_ADD) && control) {
@@ -64,12 +70,6 @@ std::optional<CommandKey> commandOf(WPARAM key) {
     }
     return std::nullopt;
 }
-
-bool isOrContains(HWND window, HWND inner) {
-    return inner != nullptr && (inner == window || IsChild(window, inner));
-}
-
-}  // namespace
 
 void Win32Form::registerClass(HINSTANCE instance) {
     registerWindowClass(instance, FormClass, procedure, 0,
@@ -325,7 +325,7 @@ bool Win32Form::keyDown(const MSG& message) {
         }
         return true;
     }
-    const std::optional<CommandKey> command = commandOf(message.wParam);
+    const std::optional<CommandKey> command = commandKeyOf(message.wParam);
     if (command && commandKey_ && (wants & (DLGC_HASSETSEL | DLGC_WANTALLKEYS)) == 0) {
         // Not in a field, whose keys they are; before the dialog manager takes the arrows.
         if (!isRepeat(message)) {

@@ -19,6 +19,9 @@ namespace platform::win32 {
 
 class Win32Toolkit;
 
+/// The command a key press gives (see CommandKey), if any, with the modifier keys held now.
+std::optional<CommandKey> commandKeyOf(WPARAM key);
+
 /// A form built from its design table as a top-level window with a fixed client area below its
 /// menu bar.
 class Win32Form : public Form {
