@@ -5,7 +5,8 @@
 
 namespace bank {
 
-/// The height of the question area that holds the picture views; views are clipped to it.
+/// The size of the question area that holds the picture views; views are clipped to it.
+inline constexpr int QuestionAreaWidth = 681;
 inline constexpr int QuestionAreaHeight = 329;
 
 /// The place of question k's picture view inside the question area (test window's Panel1).

@@ -2,8 +2,6 @@
 // question table has a view for them, and pictures of the form the image views expect.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -13,19 +11,14 @@
 #include "data/question_table.h"
 #include "platform/bitmap_file.h"
 #include "platform/compressed_bitmap.h"
-#include "tools/bank/question_source.h"
+#include "tools/bank/test_source.h"
 
 namespace {
 
 using namespace bank::source;
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<Question> shippedQuestions() {
-    return parseQuestions(readFile(EGE_BANK_SOURCE));
+    return readTest(EGE_BANK_SOURCE).questions;
 }
 
 TEST(ShippedSource, HoldsTwentyFiveQuestionsWhoseCorrectOptionsAreTheKey) {
@@ -36,7 +29,6 @@ TEST(ShippedSource, HoldsTwentyFiveQuestionsWhoseCorrectOptionsAreTheKey) {
         EXPECT_EQ(questions[k - 1].answer, exam::correctOption(k)) << "question " << k;
         EXPECT_FALSE(questions[k - 1].solution.empty()) << "question " << k;
     }
-    EXPECT_NO_THROW(checkBank(questions));
 }
 
 TEST(ShippedSource, HasFiguresOnQuestionsSevenAndNineOnly) {

@@ -1,10 +1,14 @@
 #include "tools/bank/figure_render.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
+
+#include "data/picture_views.h"
 
 #include "tools/bank/placement.h"
 #include "tools/bank/print.h"
@@ -48,11 +52,9 @@ QString numberText(double value) {
 class GraphPainter {
   public:
     GraphPainter(QPainter& painter, double unit) : painter_(painter), unit_(unit) {
-        font_ = QFont(QStringLiteral("Liberation Sans"));
-        font_.setPixelSize(static_cast<int>(std::lround(LabelPx * unit)));
-        font_.setHintingPreference(QFont::PreferNoHinting);
-        italic_ = font_;
-        italic_.setItalic(true);
+        const int px = static_cast<int>(std::lround(LabelPx * unit));
+        font_ = textFont(px);
+        italic_ = quantityFont(px);
     }
 
     // Draws `graph` inside `cell` (source pixels).
@@ -297,26 +299,93 @@ class GraphPainter {
     const Axis* vertical_ = nullptr;
 };
 
-}  // namespace
-
-QImage renderFigure(const Question& question) {
-    const Figure& figure = *question.figure;
-    const Placement placement = figurePlacement(question);
-    const double unit = 1 / placement.scale;
-    QImage page = blankPage(figure.size.w, figure.size.h);
-    QPainter painter(&page);
-    painter.setRenderHint(QPainter::Antialiasing);
-    GraphPainter graphs(painter, unit);
-    const double margin = MarginPx * unit / 2;
-    const QRectF area(margin, margin, figure.size.w - 2 * margin, figure.size.h - 2 * margin);
-    const int count = static_cast<int>(figure.graphs.size());
+// The graphs side by side (or in rows) inside `area`.
+void paintGraphs(QPainter& painter, const std::vector<Graph>& graphs, const QRectF& area,
+                 double unit) {
+    GraphPainter painterOfGraphs(painter, unit);
+    const int count = static_cast<int>(graphs.size());
     const int columns = gridColumns(count, area.width() / area.height());
     const int rows = (count + columns - 1) / columns;
     const QSizeF cell(area.width() / columns, area.height() / rows);
     for (int i = 0; i < count; ++i) {
         const QPointF corner(area.left() + (i % columns) * cell.width(),
                              area.top() + (i / columns) * cell.height());
-        graphs.draw(figure.graphs[i], QRectF(corner, cell));
+        painterOfGraphs.draw(graphs[i], QRectF(corner, cell));
+    }
+}
+
+std::string sizeText(const QSizeF& size) {
+    return std::to_string(std::lround(size.width())) + " × " +
+           std::to_string(std::lround(size.height()));
+}
+
+[[noreturn]] void failDrawing(const Question& question, const std::string& what) {
+    throw SourceError("Вопрос " + std::to_string(question.number) + ", строка " +
+                      std::to_string(question.figure->line) + ": рисунок " +
+                      question.figure->drawing + " " + what);
+}
+
+}  // namespace
+
+Drawing::Drawing(const Question& question, const std::string& folder) : figure_(*question.figure) {
+    if (figure_.drawing.empty()) {
+        return;
+    }
+    QFile file(QString::fromStdString(folder + "/" + figure_.drawing));
+    if (!file.open(QIODevice::ReadOnly)) {
+        failDrawing(question, "не найден (путь — от папки файла теста)");
+    }
+    svg_ = file.readAll();
+    const QSvgRenderer renderer(svg_);
+    if (!renderer.isValid() || renderer.defaultSize().isEmpty()) {
+        failDrawing(question, "не читается как SVG с шириной и высотой (width, height)");
+    }
+    svgSize_ = renderer.defaultSize();
+}
+
+QSizeF Drawing::screenSize() const {
+    return figure_.drawing.empty() ? QSizeF(figure_.size.w, figure_.size.h) : svgSize_;
+}
+
+void Drawing::paint(QPainter& painter, const QRectF& target, double scale) const {
+    if (figure_.drawing.empty()) {
+        paintGraphs(painter, figure_.graphs, target, 1 / scale);
+        return;
+    }
+    // Drawn apart and turned black wherever its print is more than faintly grey: an editor's
+    // strokes and type have no thickening pen, and the thinnest would break when shrunk.
+    const QRect box = target.toAlignedRect();
+    QImage layer = blankPage(box.width(), box.height());
+    QPainter layerPainter(&layer);
+    layerPainter.setRenderHint(QPainter::Antialiasing);
+    QSvgRenderer renderer(svg_);
+    renderer.render(&layerPainter, QRectF(target.topLeft() - box.topLeft(), target.size()));
+    layerPainter.end();
+    toBlackAndWhite(layer, DrawingInkLevel);
+    painter.drawImage(box.topLeft(), layer);
+}
+
+QImage renderFigure(const Question& question, const std::string& folder) {
+    const Figure& figure = *question.figure;
+    const Drawing drawing(question, folder);
+    const Placement placement = figurePlacement(question);
+    QImage page = blankPage(figurePictureSize(question).w, figurePictureSize(question).h);
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (figure.drawing.empty()) {
+        const double margin = MarginPx / placement.scale / 2;
+        drawing.paint(painter,
+                      QRectF(margin, margin, page.width() - 2 * margin, page.height() - 2 * margin),
+                      placement.scale);
+    } else {
+        const QSizeF screen = drawing.screenSize();
+        const platform::Rect view = figureViewPlace(question.number);
+        const QSizeF room(QuestionAreaWidth - view.x, QuestionAreaHeight - view.y);
+        if (screen.width() > room.width() || screen.height() > room.height()) {
+            failDrawing(question, "велик для места под вопросом: " + sizeText(screen) +
+                                      " пикселей экрана, а помещается " + sizeText(room));
+        }
+        drawing.paint(painter, QRectF(QPointF(0, 0), screen / placement.scale), placement.scale);
     }
     painter.end();
     toBlackAndWhite(page);

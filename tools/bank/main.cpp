@@ -38,6 +38,7 @@
 #include "tools/bank/page_render.h"
 #include "tools/bank/placement.h"
 #include "tools/bank/question_source.h"
+#include "tools/bank/test_render.h"
 #include "tools/bank/texts_source.h"
 #include "tools/bank/title_picture.h"
 
@@ -47,14 +48,6 @@ using namespace bank::source;
 
 // The title picture's target size: a richly detailed photograph-like JPEG of about 200 KB.
 constexpr std::size_t TitleBytes = 210 * 1024;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path);
-    }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void writeFile(const std::string& path, std::span<const unsigned char> bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -67,51 +60,6 @@ void writeFile(const std::string& path, std::span<const unsigned char> bytes) {
 
 void writeText(const std::string& path, const std::string& text) {
     writeFile(path, {reinterpret_cast<const unsigned char*>(text.data()), text.size()});
-}
-
-void put(std::vector<unsigned char>& file, std::size_t at, std::uint32_t value, int bytes) {
-    for (int byte = 0; byte < bytes; ++byte) {
-        file[at + byte] = static_cast<unsigned char>(value >> (8 * byte));
-    }
-}
-
-// A two-colour Windows bitmap (1 bit a pixel, black and white in its colour table), bottom-up,
-// marked 96 dots per inch: the printed page's pixels exactly, in a 24th of a 24-bit bitmap's
-// bytes, so that the program inflates little at start-up. Row padding is zero.
-std::vector<unsigned char> bmpOf(const QImage& page) {
-    constexpr std::uint32_t DotsPerMetreAt96Dpi = 3780;
-    constexpr std::size_t Headers = 14 + 40 + 2 * 4;  // file, information, two colours
-    const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
-    const auto width = static_cast<std::size_t>(rgb.width());
-    const auto height = static_cast<std::size_t>(rgb.height());
-    const std::size_t rowBytes = (width + 31) / 32 * 4;
-    std::vector<unsigned char> file(Headers + rowBytes * height, 0);
-    file[0] = 'B';
-    file[1] = 'M';
-    put(file, 2, static_cast<std::uint32_t>(file.size()), 4);
-    put(file, 10, Headers, 4);
-    put(file, 14, 40, 4);
-    put(file, 18, static_cast<std::uint32_t>(width), 4);
-    put(file, 22, static_cast<std::uint32_t>(height), 4);  // positive: bottom-up
-    put(file, 26, 1, 2);                                   // planes
-    put(file, 28, 1, 2);                                   // bits per pixel
-    put(file, 34, static_cast<std::uint32_t>(rowBytes * height), 4);
-    put(file, 38, DotsPerMetreAt96Dpi, 4);
-    put(file, 42, DotsPerMetreAt96Dpi, 4);
-    put(file, 46, 2, 4);  // colours: 0 black, 1 white
-    put(file, 58, 0xFFFFFF, 3);
-    for (std::size_t y = 0; y < height; ++y) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(static_cast<int>(y)));
-        unsigned char* row = file.data() + Headers + rowBytes * (height - 1 - y);
-        for (std::size_t x = 0; x < width; ++x) {
-            if (pixels[x] == qRgb(255, 255, 255)) {
-                row[x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
-            } else if (pixels[x] != qRgb(0, 0, 0)) {
-                throw std::runtime_error("a picture is not pure black print on white");
-            }
-        }
-    }
-    return file;
 }
 
 // The bytes as one zlib stream at its best compression.
@@ -148,49 +96,19 @@ std::vector<unsigned char> titleJpeg(const QString& author, const QString& year)
     }
 }
 
-// The review's pictures of a question: its worked solution and the mistake behind each wrong
-// option (a null picture for the correct one).
-struct ReviewNotes {
-    QImage solution;
-    std::array<QImage, exam::OptionCount> mistakes;
-    double usedPx = 0;  ///< The largest share of a view the print takes, in screen pixels.
-};
-
-ReviewNotes renderReviewNotes(const Question& question) {
-    const std::string where = "Вопрос " + std::to_string(question.number) + ", строка ";
-    ReviewNotes notes;
-    PageReport page;
-    notes.solution = renderNote({where + "«Решение:»", solutionHeading(), workedSolution(question),
-                                 bank::SolutionPicture, bank::SolutionViewPlace},
-                                page);
-    notes.usedPx = page.usedPx;
-    const std::array<std::string, exam::OptionCount> mistakes = typicalMistakes(question);
-    for (int option = 1; option <= exam::OptionCount; ++option) {
-        if (option == question.answer) {
-            continue;
-        }
-        notes.mistakes[option - 1] = renderNote(
-            {where + "«Ошибки:», вариант " + std::to_string(option) + ")", mistakeHeading(option),
-             asSentences(mistakes[option - 1]), bank::MistakePicture, bank::MistakeViewPlace},
-            page);
-        notes.usedPx = std::max(notes.usedPx, page.usedPx);
-    }
-    return notes;
-}
-
 int render(const std::string& sourcePath, const std::string& creditPath, const std::string& out,
            Embedding embedding) {
     if (out.find_first_of("\"\\") != std::string::npos) {
         throw std::runtime_error("the output folder's path may not contain \" or \\");
     }
-    std::vector<Question> questions;
+    TestSource test;
     try {
-        questions = parseQuestions(readFile(sourcePath));
-        checkBank(questions);
+        test = readTest(sourcePath);
     } catch (const SourceError& error) {
         std::fprintf(stderr, "%s: %s\n", sourcePath.c_str(), error.what());
         return 1;
     }
+    const std::vector<Question>& questions = test.questions;
 
     RenderedFiles files;
     std::ostringstream review;
@@ -209,47 +127,40 @@ int render(const std::string& sourcePath, const std::string& creditPath, const s
         return out + "/" + name + ".z";
     };
     for (const Question& question : questions) {
-        PageReport page;
-        QImage picture;
+        QuestionPictures pictures;
         try {
-            picture = renderQuestion(question, page);
+            pictures = renderPictures(test, question);
         } catch (const SourceError& error) {
             std::fprintf(stderr, "%s: %s\n", sourcePath.c_str(), error.what());
             return 1;
         }
+        const PageReport& page = pictures.page;
         char name[32];
         std::snprintf(name, sizeof name, "q%02d", question.number);
-        files.questionBitmaps.push_back(save(picture, std::string(name) + ".bmp"));
+        files.questionBitmaps.push_back(save(pictures.question, std::string(name) + ".bmp"));
         const Placement placement = questionPlacement(question);
         review << name << ": " << sizeText(question.picture) << ", scale " << placement.scale
                << ", text " << page.fontPx << " px, options in " << page.optionColumns
                << " column(s), print ends at " << page.usedPx << " of " << page.limitPx
                << " screen px\n";
         files.figureBitmaps.emplace_back();
-        if (question.figure) {
-            files.figureBitmaps.back() =
-                save(renderFigure(question), std::string(name) + "_figure.bmp");
-            review << name << " figure: " << sizeText(question.figure->size) << ", scale "
+        if (!pictures.figure.isNull()) {
+            files.figureBitmaps.back() = save(pictures.figure, std::string(name) + "_figure.bmp");
+            review << name << " figure: " << sizeText(figurePictureSize(question)) << ", scale "
                    << figurePlacement(question).scale << "\n";
         }
-        try {
-            const ReviewNotes notes = renderReviewNotes(question);
-            files.solutionBitmaps.push_back(
-                save(notes.solution, std::string(name) + "_solution.bmp"));
-            files.mistakeBitmaps.emplace_back();
-            for (int option = 1; option <= exam::OptionCount; ++option) {
-                if (!notes.mistakes[option - 1].isNull()) {
-                    files.mistakeBitmaps.back()[option - 1] =
-                        save(notes.mistakes[option - 1],
-                             std::string(name) + "_mistake" + std::to_string(option) + ".bmp");
-                }
+        files.solutionBitmaps.push_back(
+            save(pictures.solution, std::string(name) + "_solution.bmp"));
+        files.mistakeBitmaps.emplace_back();
+        for (int option = 1; option <= exam::OptionCount; ++option) {
+            if (!pictures.mistakes[option - 1].isNull()) {
+                files.mistakeBitmaps.back()[option - 1] =
+                    save(pictures.mistakes[option - 1],
+                         std::string(name) + "_mistake" + std::to_string(option) + ".bmp");
             }
-            review << name << " solution and mistakes: print ends at " << notes.usedPx
-                   << " of their views' screen px at most\n";
-        } catch (const SourceError& error) {
-            std::fprintf(stderr, "%s: %s\n", sourcePath.c_str(), error.what());
-            return 1;
         }
+        review << name << " solution and mistakes: print ends at " << pictures.notesPx
+               << " of their views' screen px at most\n";
     }
 
     const std::string credit = readFile(creditPath);
@@ -274,9 +185,7 @@ int render(const std::string& sourcePath, const std::string& creditPath, const s
 
 int writeTexts(const std::string& sourcePath, const std::string& out) {
     try {
-        const std::vector<Question> questions = parseQuestions(readFile(sourcePath));
-        checkBank(questions);
-        writeText(out, textsSource(questions));
+        writeText(out, textsSource(readTest(sourcePath).questions));
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s: %s\n", sourcePath.c_str(), error.what());

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/question_table.h"
+#include "tools/bank/figure_render.h"
 #include "tools/bank/markup.h"
 #include "tools/bank/placement.h"
 #include "tools/bank/print.h"
@@ -21,6 +23,13 @@ struct Piece {
     double width = 0;
     bool italic = false;  ///< A physical quantity's letter, printed in italics.
 };
+
+// An index's Cyrillic letters abbreviate a word (U_{з}, T_{н}, F_{тр}): printed at the body's
+// size, so that a small letter reads as a letter and not as a digit (з as 3).
+bool isIndexWord(const Piece& piece) {
+    return piece.role == Role::Sub && !piece.italic && !piece.text.isEmpty() &&
+           piece.text.front() >= u'а' && piece.text.front() <= u'я';
+}
 
 // An unbreakable stretch of print: one word, or words held together by a glued space.
 struct Chunk {
@@ -112,20 +121,19 @@ class Typesetter {
 
   private:
     static QFont font(int px, bool bold, bool italic) {
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(px);
-        font.setBold(bold);
-        font.setItalic(italic);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        return font;
+        return italic ? quantityFont(px) : textFont(px, bold);
     }
 
     const QFont& fontOf(const Piece& piece) const {
         switch (piece.role) {
             case Role::Bold:
                 return bold_;
-            case Role::Super:
             case Role::Sub:
+                if (isIndexWord(piece)) {
+                    return normal_;
+                }
+                [[fallthrough]];
+            case Role::Super:
                 return piece.italic ? scriptItalic_ : script_;
             case Role::Normal:
                 break;
@@ -241,19 +249,57 @@ void printLines(QPainter& painter, const Typesetter& type, const std::vector<Lin
     }
 }
 
+// The narrowest column the text and options may keep beside a drawing, in screen pixels.
+constexpr double NarrowestTextPx = 300;
+
+[[noreturn]] void failDrawingFit(const Question& question, const QSizeF& drawing,
+                                 const std::string& what) {
+    throw SourceError("Вопрос " + std::to_string(question.number) + ": рисунок " +
+                      std::to_string(std::lround(drawing.width())) + " × " +
+                      std::to_string(std::lround(drawing.height())) +
+                      " пикселей экрана не помещается в картинку " +
+                      std::to_string(question.picture.w) + " × " +
+                      std::to_string(question.picture.h) + ": " + what);
+}
+
 }  // namespace
 
-QImage renderQuestion(const Question& question, PageReport& report) {
+QImage renderQuestion(const Question& question, const std::string& folder, PageReport& report) {
     const Placement placement = questionPlacement(question);
     const double unit = 1 / placement.scale;
     const Typesetter type(unit);
     const double left = MarginPx * unit;
-    const double width = question.picture.w - 2 * left;
+    double width = question.picture.w - 2 * left;
     double y = (placement.visibleTop + MarginPx) * unit;
 
     QImage page = blankPage(question.picture.w, question.picture.h);
     QPainter painter(&page);
     painter.setRenderHint(QPainter::Antialiasing);
+
+    // A drawing outside the figure views stands at the right; the text wraps left of it.
+    double drawingBottomPx = 0;
+    if (question.figure && figureViewName(question.number).empty()) {
+        const Drawing drawing(question, folder);
+        const QSizeF screen = drawing.screenSize();
+        width -= (screen.width() + MarginPx) * unit;
+        if (width * placement.scale < NarrowestTextPx) {
+            failDrawingFit(question, screen,
+                           "тексту слева от рисунка остаётся меньше " +
+                               std::to_string(static_cast<int>(NarrowestTextPx)) +
+                               " пикселей экрана; сделайте рисунок уже");
+        }
+        drawingBottomPx = y * placement.scale + screen.height() + MarginPx / 2;
+        if (drawingBottomPx > placement.visibleBottom) {
+            failDrawingFit(question, screen,
+                           "видно " + std::to_string(static_cast<int>(placement.visibleBottom)) +
+                               " пикселей экрана по высоте; сделайте рисунок ниже или картинку "
+                               "шире и выше");
+        }
+        drawing.paint(painter,
+                      QRectF(question.picture.w - left - screen.width() * unit, y,
+                             screen.width() * unit, screen.height() * unit),
+                      placement.scale);
+    }
 
     const auto print = [&](const std::vector<Line>& lines, double x) {
         printLines(painter, type, lines, x, y);
@@ -297,7 +343,7 @@ QImage renderQuestion(const Question& question, PageReport& report) {
     painter.end();
 
     report.fontPx = type.fontPx();
-    report.usedPx = y * placement.scale + MarginPx / 2;
+    report.usedPx = std::max(y * placement.scale + MarginPx / 2, drawingBottomPx);
     report.limitPx = placement.visibleBottom;
     report.optionColumns = columns;
     if (report.usedPx > report.limitPx) {
