@@ -24,8 +24,8 @@ struct Piece {
     bool italic = false;  ///< A physical quantity's letter, printed in italics.
 };
 
-// An index's Cyrillic letters abbreviate a word (U_{з}, T_{н}, F_{тр}): printed at the body's
-// size, so that a small letter reads as a letter and not as a digit (з as 3).
+// An index's Cyrillic letters abbreviate a word (U_{з}, T_{н}, F_{тр}): printed larger than
+// other indices (IndexWordRatio).
 bool isIndexWord(const Piece& piece) {
     return piece.role == Role::Sub && !piece.italic && !piece.text.isEmpty() &&
            piece.text.front() >= u'а' && piece.text.front() <= u'я';
@@ -54,6 +54,7 @@ class Typesetter {
         const int scriptPx = static_cast<int>(std::lround(px * ScriptRatio));
         script_ = font(scriptPx, false, false);
         scriptItalic_ = font(scriptPx, false, true);
+        index_ = font(static_cast<int>(std::lround(px * IndexWordRatio)), false, false);
         lineHeight_ = px * LineSpacing;
         space_ = QFontMetricsF(normal_).horizontalAdvance(' ');
     }
@@ -130,7 +131,7 @@ class Typesetter {
                 return bold_;
             case Role::Sub:
                 if (isIndexWord(piece)) {
-                    return normal_;
+                    return index_;
                 }
                 [[fallthrough]];
             case Role::Super:
@@ -207,6 +208,7 @@ class Typesetter {
     QFont bold_;
     QFont script_;
     QFont scriptItalic_;
+    QFont index_;
     double lineHeight_ = 0;
     double space_ = 0;
 };

@@ -12,6 +12,9 @@ namespace bank::source {
 inline constexpr double TextPx = 16;  // body text: comfortably above 14 px per line
 inline constexpr double LineSpacing = 1.3;
 inline constexpr double ScriptRatio = 0.8;  // raised and lowered text
+// An index's Cyrillic letters, a word's abbreviation (U_{з}, F_{тр}): larger, so that a small
+// letter reads as a letter and not as a digit (з as 3).
+inline constexpr double IndexWordRatio = 0.9;
 inline constexpr double MarginPx = 10;
 // Glyphs are thickened by this pen so that their thinnest strokes survive whole-pixel shrinking.
 inline constexpr double TextPenPx = 0.25;
