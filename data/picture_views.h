@@ -9,15 +9,18 @@ namespace bank {
 inline constexpr int QuestionAreaWidth = 681;
 inline constexpr int QuestionAreaHeight = 329;
 
-/// The place of question k's picture view inside the question area (test window's Panel1).
-constexpr platform::Rect questionViewPlace(int question) {
+/// The place of question k's picture view inside the question area (test window's Panel1): the
+/// design's, which on questions 7 and 9 leaves room under the picture for the question's figure;
+/// such a question of another test without a figure fills the area as the others do.
+constexpr platform::Rect questionViewPlace(int question, bool withFigure) {
     switch (question) {
         case 3:
             return {0, -8, 681, 337};  // as designed: its top 8 px lie above the area
         case 7:
-            return {0, 0, 681, 169};
+            return withFigure ? platform::Rect{0, 0, 681, 169} : platform::Rect{0, 0, 681, 329};
         case 9:
-            return {0, 0, 681, 313};  // its lower part lies under the figure, which starts at 168
+            // Its lower part lies under the figure, which starts at 168.
+            return withFigure ? platform::Rect{0, 0, 681, 313} : platform::Rect{0, 0, 681, 329};
         default:
             return {0, 0, 681, 329};
     }

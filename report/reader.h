@@ -2,22 +2,25 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "testing/answer_key.h"
+#include "testing/test.h"
 
 namespace report {
 
-/// A report read back from its file: the texts of the student's line and of the 25 rows in UTF-8,
-/// as they were written (so as the details window's fields held them, edited or not).
+/// A report read back from its file: the test it is of, the texts of the student's line and of
+/// the rows in UTF-8, as they were written (so as the details window's fields held them, edited
+/// or not).
 struct ReadReport {
+    exam::Test test;   ///< The test line 3 names.
     std::string name;  ///< Line 1 before " учащийся ": surname, first name, patronymic.
     std::string schoolClass;  ///< Line 1 between " учащийся " and " класса выполнил ".
-    int percentage = 0;  ///< The whole number before "% работы.", 0 to 100.
-    std::array<std::string, exam::QuestionCount> chosen;
-    std::array<std::string, exam::QuestionCount> correct;
+    int percentage = 0;               ///< The whole number before "% работы.", 0 to 100.
+    std::vector<std::string> chosen;  ///< Row k's Chosen text at k - 1, a row for each question.
+    std::vector<std::string> correct;
 };
 
 /// A file read as a report: the report, or why the file is not one, worded for the teacher
@@ -27,9 +30,10 @@ struct ReadResult {
     std::string fault;
 };
 
-/// Reads bytes in the report's exact form: 31 lines in Windows-1251, each ending CR LF, with the
-/// fixed texts in their places. Any byte string is taken; anything else is a fault.
-ReadResult readReport(std::string_view bytes);
+/// Reads bytes in the report's exact form, a report of one of `tests`: in Windows-1251, each line
+/// ending CR LF, with the fixed texts in their places, line 3 naming the test and a row for each
+/// of its questions (31 lines for 25). Any byte string is taken; anything else is a fault.
+ReadResult readReport(std::string_view bytes, std::span<const exam::Test> tests);
 
 /// The number of rows whose Chosen text is the key's option ("1".."4"); any other text, an
 /// empty one included, is wrong.

@@ -37,7 +37,14 @@ struct ClassFolder {
     std::vector<OtherFile> others;
 };
 
-/// Reads every regular file of `folder` as a report, leaving out the summary's own two files.
+/// The numbers of the tests the folder has reports of, in order.
+std::vector<int> takenTests(const ClassFolder& folder);
+
+/// The folder's reports of test number `test`, in the folder's order.
+std::vector<StudentReport> reportsOf(const ClassFolder& folder, int test);
+
+/// Reads every regular file of `folder` as a report of one of the program's tests, leaving out
+/// the summary's own two files.
 /// Throws platform::IoError when the folder cannot be listed; a file that cannot be read is one
 /// of the others.
 ClassFolder readClassFolder(const std::string& folder);

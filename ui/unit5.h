@@ -17,8 +17,8 @@ class TForm5 {
   public:
     TForm5(platform::Toolkit& toolkit, const exam::AnswerSheet& sheet);
 
-    /// Shows the window at the first step of the review, as the answers stand now.
-    void open();
+    /// Shows the window at the first step of the review of `test`, as the answers stand now.
+    void open(const exam::Test& test);
 
     void Button1Click();    ///< "◀ Назад"
     void Button2Click();    ///< "Вперёд ▶"
@@ -27,6 +27,8 @@ class TForm5 {
     platform::Form& form() { return *form_; }
 
   private:
+    /// The views show `test`'s pictures from now on.
+    void showTest(const exam::Test& test);
     /// Shows review_'s current question in place of the one shown.
     void showStep();
     void showViews(int question, std::optional<int> mistake, bool visible);
@@ -49,12 +51,12 @@ inline constexpr const char* StatusLine = "Label3";  ///< «Ваш ответ: 3
 inline constexpr const char* QuestionArea = "Panel1";  ///< the question's picture as in the test
 }  // namespace form5
 
-/// The review window's design.
-platform::FormDesign form5Design();
+/// The review window's design, showing `test`.
+platform::FormDesign form5Design(const exam::Test& test);
 
 /// The view of question k's worked solution ("Image26".."Image50") and of the mistake behind its
-/// wrong option j ("Image51".."Image150", numbered as the option buttons; none for the correct
-/// option).
+/// option j ("Image51".."Image150", numbered as the option buttons; empty for the correct
+/// option), for 25 questions a test.
 std::string solutionView(int question);
 std::string mistakeView(int question, int option);
 

@@ -17,7 +17,7 @@ mkdir -p "$work/out" "$work/test2"
 expect_fault() {
     local test=$1 edited=$2 message=$3 status=0
     sed -e "$edited" "$source" >"$work/$test.txt"
-    "$renderer" "$work/$test.txt" "$work/credit.txt" "$work/out" 2>"$work/error" || status=$?
+    "$renderer" "$work/credit.txt" "$work/out" "$work/$test.txt" 2>"$work/error" || status=$?
     [ "$status" -eq 1 ] || { echo "FAIL: rendered with status $status: $edited" >&2; exit 1; }
     grep -qF "$message" "$work/error" || { echo "FAIL: said $(cat "$work/error")" >&2; exit 1; }
 }

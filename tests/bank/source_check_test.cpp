@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "testing/answer_key.h"
 #include "tests/support/row_name.h"
 #include "tools/bank/question_source.h"
 
@@ -40,7 +41,7 @@ std::string source(const std::function<std::string(int k, std::string lines)>& e
         std::string lines = "Вопрос " + std::to_string(k) + "\nТема: " + topic(k) +
                             "\nКартинка: 1200 × 400\n" +
                             "Текст: Условие\nпродолжение.\n1) a\n2) b\n3) c\n4) d\n" +
-                            "Ответ: " + std::to_string(exam::correctOption(k)) + "\n" +
+                            "Ответ: " + std::to_string(exam::AnswerKey[k - 1]) + "\n" +
                             (k == 7 || k == 9 ? Figure : "") + "Решение: решение\n";
         text += edit ? edit(k, lines) : lines;
     }
@@ -202,8 +203,8 @@ TEST(Source, OtherTestsTakeTheirKeyFromTheFileAndDrawingsAnywhere) {
             lines = replaced(
                 lines, "Решение:", "Рисунок: test4/q08.svg\nОписание: цепь из двух ламп\nРешение:");
         }
-        const std::string answer = "Ответ: " + std::to_string(exam::correctOption(k));
-        return replaced(lines, answer, "Ответ: " + std::to_string(5 - exam::correctOption(k)));
+        const std::string answer = "Ответ: " + std::to_string(exam::AnswerKey[k - 1]);
+        return replaced(lines, answer, "Ответ: " + std::to_string(5 - exam::AnswerKey[k - 1]));
     }));
     EXPECT_NO_THROW(checkTest(4, questions, topics()));
     EXPECT_EQ(questions[7].figure->drawing, "test4/q08.svg");

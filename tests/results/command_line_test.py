@@ -132,24 +132,25 @@ class ClassSummary(Folder):
     def test_the_table_reads_back_as_a_spreadsheet_reads_it(self):
         rows = self.read_table()
         header = rows[0]
-        self.assertEqual(header[:5], ["Файл", "Ученик", "Класс", "Процент", "Верных ответов"])
-        self.assertEqual(header[5:30], [f"Вопрос {k}" for k in range(1, 26)])
-        self.assertEqual(header[30], "Отчёт изменён")
-        self.assertTrue(all(len(row) == 31 for row in rows))
+        self.assertEqual(header[:6], ["Файл", "Ученик", "Класс", "Тест", "Процент",
+                                      "Верных ответов"])
+        self.assertEqual(header[6:31], [f"Вопрос {k}" for k in range(1, 26)])
+        self.assertEqual(header[31], "Отчёт изменён")
+        self.assertTrue(all(len(row) == 32 for row in rows))
         by_file = {row[0]: row for row in rows[1:]}
         self.assertEqual(sorted(by_file), sorted(os.listdir(CLASS)))
         elkina = by_file["Ёлкина Анна 10Б.doc"]
-        self.assertEqual(elkina[1:5], ["Ёлкина Анна Сергеевна", "10Б", "76", "19"])
-        self.assertEqual("".join(elkina[5:30]), "4213234134241232122423412")
+        self.assertEqual(elkina[1:6], ["Ёлкина Анна Сергеевна", "10Б", "1", "76", "19"])
+        self.assertEqual("".join(elkina[6:31]), "4213234134241232122423412")
         sidorov = by_file["Сидоров Олег 10Б"]
-        self.assertEqual(sidorov[3:5], ["28", "7"])
-        self.assertEqual(sidorov[17:30], [""] * 13, "the unanswered questions are empty")
+        self.assertEqual(sidorov[4:6], ["28", "7"])
+        self.assertEqual(sidorov[18:31], [""] * 13, "the unanswered questions are empty")
         petrov = by_file["Петров Илья 10Б.doc"]
-        self.assertEqual(petrov[3:5], ["64", "18"])
-        self.assertEqual(petrov[13], "5", "a text that is no option, as written")
-        self.assertEqual(petrov[30], "в первой строке 64\u00a0%, а по ответам в таблице 72\u00a0%; "
+        self.assertEqual(petrov[4:6], ["64", "18"])
+        self.assertEqual(petrov[14], "5", "a text that is no option, as written")
+        self.assertEqual(petrov[31], "в первой строке 64\u00a0%, а по ответам в таблице 72\u00a0%; "
                                      "изменён правильный вариант в вопросе 12")
-        self.assertEqual(by_file["Результат.doc"][1:5], ["", "", "0", "0"])
+        self.assertEqual(by_file["Результат.doc"][1:6], ["", "", "1", "0", "0"])
 
     def read_page(self):
         with open(os.path.join(self.class_path, PAGE), "rb") as page:
@@ -187,8 +188,8 @@ class ClassSummary(Folder):
                      if section.get("class") == "question"]
         self.assertEqual(len(questions), 25)
         self.assertEqual(sorted(section.get("id") for section in questions),
-                         sorted(f"q{k}" for k in range(1, 26)))
-        first = text_of(questions[0].find(HTML + "h3"))
+                         sorted(f"t1-q{k}" for k in range(1, 26)))
+        first = text_of(questions[0].find(HTML + "h4"))
         self.assertTrue(first.startswith("Вопрос 16 — верно ответили 1 из 6"), first)
         rows = questions[0].find(HTML + "table").find(HTML + "tbody")
         mistakes = [text_of(row[2]) for row in rows]

@@ -20,6 +20,18 @@ void FakeControl::setVisible(bool visible) {
     visible_ = visible;
 }
 
+void FakeControl::setAccessibleText(const std::string& name, const std::string& description) {
+    design_.accessibleName = name;
+    design_.accessibleDescription = description;
+}
+
+void FakeControl::setPicture(const platform::Picture& picture, const platform::Rect& place) {
+    if (design_.kind == platform::ControlKind::Image) {
+        design_.picture = picture;
+        design_.place = place;
+    }
+}
+
 void FakeControl::setChecked(bool checked) {
     if (checked && design_.kind == platform::ControlKind::RadioButton) {
         // All radio buttons of a window are one group, hidden ones included.

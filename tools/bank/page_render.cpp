@@ -280,7 +280,7 @@ QImage renderQuestion(const Question& question, const std::string& folder, PageR
 
     // A drawing outside the figure views stands at the right; the text wraps left of it.
     double drawingBottomPx = 0;
-    if (question.figure && figureViewName(question.number).empty()) {
+    if (question.figure && !hasFigureView(question)) {
         const Drawing drawing(question, folder);
         const QSizeF screen = drawing.screenSize();
         width -= (screen.width() + MarginPx) * unit;

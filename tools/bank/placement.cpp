@@ -22,9 +22,9 @@ Placement place(platform::PictureSize picture, const platform::Rect& view, bool 
 
 Placement questionPlacement(const Question& question) {
     const int k = question.number;
-    const platform::Rect view = questionViewPlace(k);
+    const platform::Rect view = questionViewPlace(k, hasFigureView(question));
     Placement placement = place(question.picture, view, stretchesPicture(k));
-    if (question.figure && !figureViewName(k).empty()) {
+    if (hasFigureView(question)) {
         const double figureTop = figureViewPlace(k).y - view.y;
         placement.visibleBottom = std::min(placement.visibleBottom, figureTop);
     }
@@ -38,6 +38,10 @@ platform::PictureSize figurePictureSize(const Question& question) {
     }
     const platform::Rect view = figureViewPlace(question.number);
     return {MaxPicture.w, (MaxPicture.w * view.h + view.w - 1) / view.w};
+}
+
+bool hasFigureView(const Question& question) {
+    return question.figure && !figureViewName(question.number).empty();
 }
 
 Placement figurePlacement(const Question& question) {

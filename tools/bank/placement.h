@@ -14,6 +14,10 @@ struct Placement {
     double visibleBottom = 0;
 };
 
+/// Whether question k's drawing stands in a figure view (on questions 7 and 9) rather than in the
+/// question's picture.
+bool hasFigureView(const Question& question);
+
 /// The placement of question k's picture in its view.
 Placement questionPlacement(const Question& question);
 

@@ -44,7 +44,8 @@ bool saveQuestion(const TestSource& test, const Question& question, const QStrin
     QWidget area;
     area.setFixedSize(bank::QuestionAreaWidth, bank::QuestionAreaHeight);
     area.setAutoFillBackground(true);
-    addView(pictures.question, bank::stretchesPicture(k), bank::questionViewPlace(k), &area);
+    addView(pictures.question, bank::stretchesPicture(k),
+            bank::questionViewPlace(k, !pictures.figure.isNull()), &area);
     if (!pictures.figure.isNull()) {
         addView(pictures.figure, false, bank::figureViewPlace(k), &area);
     }

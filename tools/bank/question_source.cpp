@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "data/question_table.h"
+#include "testing/answer_key.h"
 #include "tools/bank/markup.h"
 
 namespace bank::source {
@@ -412,9 +413,10 @@ void checkQuestion(int test, const Question& question, const std::vector<std::st
     if (question.answer == 0) {
         failQuestion(k, "нет верного ответа (строка «Ответ:»)");
     }
-    if (test == 1 && question.answer != exam::correctOption(k)) {
+    const int key = exam::AnswerKey.at(static_cast<std::size_t>(k - 1));
+    if (test == 1 && question.answer != key) {
         failQuestion(k, "верный ответ в файле — " + std::to_string(question.answer) +
-                            ", а в ключе программы — " + std::to_string(exam::correctOption(k)));
+                            ", а в ключе программы — " + std::to_string(key));
     }
     checkSize(k, question.picture, "картинка");
     checkFigure(test, question);
@@ -445,7 +447,7 @@ std::vector<std::string> parseTopics(std::string_view source) {
         }
         topics.emplace_back(trim(line.substr(dot + 2)));
     }
-    if (topics.size() != exam::QuestionCount) {
+    if (topics.size() != QuestionsPerTest) {
         throw SourceError("темы: их должно быть 25, по одной на номер вопроса, а в файле " +
                           std::to_string(topics.size()));
     }
@@ -471,12 +473,12 @@ void checkTest(int test, const std::vector<Question>& questions,
             failQuestion(questions[i].number, "вопросы идут по порядку, здесь ожидался вопрос " +
                                                   std::to_string(expected));
         }
-        if (expected > exam::QuestionCount) {
+        if (expected > QuestionsPerTest) {
             failQuestion(expected, "в тесте только 25 вопросов");
         }
         checkQuestion(test, questions[i], topics);
     }
-    if (questions.size() != exam::QuestionCount) {
+    if (questions.size() != QuestionsPerTest) {
         throw SourceError("в тесте должно быть 25 вопросов, а в файле " +
                           std::to_string(questions.size()));
     }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/picture_fit.h"
-#include "testing/answer_key.h"
+#include "testing/test.h"
 #include "tools/bank/expression.h"
 
 namespace bank::source {
@@ -75,6 +75,9 @@ inline constexpr platform::PictureSize MaxPicture{1316, 1212};
 
 /// The number of the tests the program holds, test 1 to test 5.
 inline constexpr int TestCount = 5;
+
+/// The questions of every test, one on each topic of the topics' table.
+inline constexpr int QuestionsPerTest = 25;
 
 /// Reads the bank's source text; throws SourceError naming the line or question at fault.
 std::vector<Question> parseQuestions(std::string_view source);

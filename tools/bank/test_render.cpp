@@ -9,6 +9,7 @@
 #include "tools/bank/figure_render.h"
 #include "tools/bank/generated_source.h"
 #include "tools/bank/mistakes.h"
+#include "tools/bank/placement.h"
 
 namespace bank::source {
 namespace {
@@ -47,7 +48,7 @@ void renderReviewNotes(const Question& question, QuestionPictures& pictures) {
 QuestionPictures renderPictures(const TestSource& test, const Question& question) {
     QuestionPictures pictures;
     pictures.question = renderQuestion(question, test.folder, pictures.page);
-    if (question.figure && !figureViewName(question.number).empty()) {
+    if (hasFigureView(question)) {
         pictures.figure = renderFigure(question, test.folder);
     }
     renderReviewNotes(question, pictures);

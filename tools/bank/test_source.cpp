@@ -20,7 +20,8 @@ TestSource readTest(const std::string& path) {
     test.number = testNumberOf(path);
     test.folder = slash == std::string::npos ? "." : path.substr(0, slash);
     test.questions = parseQuestions(readFile(path));
-    checkTest(test.number, test.questions, parseTopics(readFile(test.folder + "/topics.txt")));
+    test.topics = parseTopics(readFile(test.folder + "/topics.txt"));
+    checkTest(test.number, test.questions, test.topics);
     return test;
 }
 

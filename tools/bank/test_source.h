@@ -12,6 +12,7 @@ struct TestSource {
     int number = 0;
     std::string folder;  ///< The source's folder, where its drawings and topics.txt are.
     std::vector<Question> questions;
+    std::vector<std::string> topics;  ///< Of topics.txt: question k's topic is topics[k - 1].
 };
 
 /// The whole of a file's bytes; throws std::runtime_error naming the file when it cannot be read.

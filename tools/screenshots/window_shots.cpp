@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/project1.h"
+#include "data/tests.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_toolkit.h"
 #include "testing/answer_key.h"
@@ -71,20 +72,21 @@ int main(int argc, char** argv) {
     toolkit.setPrompts(prompts);
     app::Program program(toolkit);
     auto& form1 = program.Form1;
+    const exam::Test& test1 = bank::firstTest();
 
     shoot(program.Form2.form(), out.filePath("welcome.png"));
     program.Form2.Button1Click();
     form1.N1Click();
     form1.N3Click();
     const std::set<int> shown = {1, 7, 9};
-    for (int question = 1; question <= exam::QuestionCount; ++question) {
+    for (int question = 1; question <= test1.questionCount(); ++question) {
         if (everyQuestion || shown.count(question) != 0) {
             shoot(form1.form(),
                   out.filePath(QString("question-%1.png").arg(question, 2, 10, QChar('0'))));
         }
         // Mostly right, a few wrong: the result and the details window then show both.
-        const int option = question % 6 == 0 ? exam::correctOption(question) % 4 + 1
-                                             : exam::correctOption(question);
+        const int option = question % 6 == 0 ? test1.correctOption(question) % 4 + 1
+                                             : test1.correctOption(question);
         form1.form()
             .control("RadioButton" + std::to_string(4 * (question - 1) + option))
             .setChecked(true);
@@ -97,7 +99,7 @@ int main(int argc, char** argv) {
     // The review at a wrong answer and, with "all", at one left empty in the details window and
     // at a right one with its figure.
     auto& review = program.Form5;
-    program.Form4.setChosen(exam::QuestionCount, "");
+    program.Form4.setChosen(test1.questionCount(), "");
     form1.Button4Click();
     shoot(review.form(), out.filePath("review.png"));
     if (!everyQuestion) {
@@ -107,7 +109,7 @@ int main(int argc, char** argv) {
     shoot(review.form(), out.filePath("review-unanswered.png"));
     review.form().control(ui::form5::MistakesOnlyBox).setChecked(false);
     review.CheckBox1Click();
-    while (review.form().control(ui::form5::Counter).text() != exam::reviewCounter(7)) {
+    while (review.form().control(ui::form5::Counter).text() != exam::reviewCounter(test1, 7)) {
         review.Button2Click();
     }
     shoot(review.form(), out.filePath("review-right.png"));
