@@ -13,6 +13,7 @@
 #include "platform/bitmap_file.h"
 #include "platform/compressed_bitmap.h"
 #include "testing/answer_key.h"
+#include "tests/support/row_name.h"
 #include "tools/bank/test_source.h"
 
 namespace {
@@ -168,10 +169,7 @@ TEST_P(ShippedTest, PicturesAreTwoColourBitmapsOfTheAllowedSizesWithBlackPrintOn
 }
 
 INSTANTIATE_TEST_SUITE_P(Bank, ShippedTest,
-                         testing::ValuesIn(bank::tests().begin(), bank::tests().end()),
-                         [](const testing::TestParamInfo<exam::Test>& info) {
-                             return "Test" + std::to_string(info.param.number);
-                         });
+                         testing::ValuesIn(bank::tests().begin(), bank::tests().end()), TestName());
 
 // The design's examples name these sizes of test 1; the rest may change within the range.
 TEST(ShippedBank, Test1sNamedPicturesHaveTheirExactSizes) {

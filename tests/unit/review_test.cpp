@@ -160,9 +160,6 @@ TEST_P(Review, AChosenFieldEditedDuringTheReviewCountsAtTheNextStep) {
     EXPECT_EQ(review.current(), 25);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tests, Review, testing::Values(2, 5),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "Test" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Tests, Review, testing::Values(2, 5), TestName());
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "testing/sequencer.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -86,9 +87,6 @@ TEST_P(SequencerTest, AStartBeginsAFreshAttemptAtTheTestStarted) {
     EXPECT_EQ(sheet.chosen(2), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Tests, SequencerTest, testing::Values(1, 2, 5),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "Test" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Tests, SequencerTest, testing::Values(1, 2, 5), TestName());
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "report/report.h"
 #include "testing/messages.h"
 #include "tests/support/fake_toolkit.h"
+#include "tests/support/row_name.h"
 #include "tests/support/scripted_prompts.h"
 #include "tests/unit/windows_fixture.h"
 
@@ -253,9 +254,8 @@ TEST_P(OtherTestTest, FinishingWritesItsReportAndReviewsItsAnswers) {
             .string();
     prompts.answerSaveFile(path).expectWarn();
     form1.click("Button2");
-    std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
-    bytes << file.rdbuf();
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
     std::filesystem::remove(path);
     EXPECT_EQ(bytes.str(), report::buildReport(program.state, program.Form4, test));
     EXPECT_NE(bytes.str().find("\r\n \xd2\xe5\xf1\xf2 " + std::to_string(test.number) + "\r\n"),
@@ -274,10 +274,7 @@ TEST_P(OtherTestTest, FinishingWritesItsReportAndReviewsItsAnswers) {
     EXPECT_TRUE(form5.isShowing("Image26"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tests, OtherTestTest, testing::Values(2, 5),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "Test" + std::to_string(info.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Tests, OtherTestTest, testing::Values(2, 5), TestName());
 
 TEST_F(WindowsTest, TheRowsOfTestsTakenStayWithTheirLastPercentage) {
     startTest(3);

@@ -185,11 +185,13 @@ TEST_F(ImageViewTest, DrawsEveryCompressedPictureOfTheBankAsItsUncompressedBitma
         ++views;
     };
     for (int k = 1; k <= 25; ++k) {
-        compare("Image" + std::to_string(k), bank::questionPicture(k), bank::questionBitmap(k),
-                bank::questionViewPlace(k), bank::stretchesPicture(k));
+        compare("Image" + std::to_string(k), bank::questionPicture(bank::firstTest(), k),
+                bank::questionBitmap(bank::firstTest(), k),
+                bank::questionViewPlace(k, bank::firstTest().hasFigure(k)),
+                bank::stretchesPicture(k));
         if (!bank::figureViewName(k).empty()) {
-            compare(bank::figureViewName(k), bank::figurePicture(k), bank::figureBitmap(k),
-                    bank::figureViewPlace(k), false);
+            compare(bank::figureViewName(k), bank::figurePicture(bank::firstTest(), k),
+                    bank::figureBitmap(bank::firstTest(), k), bank::figureViewPlace(k), false);
         }
     }
     EXPECT_EQ(views, 27);
@@ -199,7 +201,7 @@ TEST_F(ImageViewTest, DamagedPicturesLeaveTheViewEmpty) {
     auto truncated = bitmapFile(4, 4, std::vector<COLORREF>(16, Ink));
     truncated.resize(60);
     const std::vector<unsigned char> notJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 1, 2, 3};
-    const std::span<const unsigned char> carried = bank::questionPicture(5);
+    const std::span<const unsigned char> carried = bank::questionPicture(bank::firstTest(), 5);
     std::vector<unsigned char> changed(carried.begin(), carried.end());
     changed[changed.size() / 2] ^= 0x5A;
     build({view("Image1", {0, 0, 4, 4}, bitmap(truncated, false)),

@@ -12,6 +12,7 @@
 
 #include "tools/bank/placement.h"
 #include "tools/bank/print.h"
+#include "tools/bank/typesetter.h"
 
 namespace bank::source {
 namespace {
@@ -51,10 +52,9 @@ QString numberText(double value) {
 
 class GraphPainter {
   public:
-    GraphPainter(QPainter& painter, double unit) : painter_(painter), unit_(unit) {
-        const int px = static_cast<int>(std::lround(LabelPx * unit));
-        font_ = textFont(px);
-        italic_ = quantityFont(px);
+    GraphPainter(QPainter& painter, double unit)
+        : painter_(painter), unit_(unit), type_(unit, LabelPx) {
+        font_ = textFont(static_cast<int>(std::lround(LabelPx * unit)));
     }
 
     // Draws `graph` inside `cell` (source pixels).
@@ -65,9 +65,8 @@ class GraphPainter {
         // Room for the caption and the vertical axis's numbers on the left, the arrow's name at
         // the top, the horizontal axis's numbers below.
         const double captionWidth =
-            graph.caption.empty()
-                ? 0
-                : metrics.horizontalAdvance(QString::fromStdString(graph.caption)) + 0.4 * label;
+            graph.caption.empty() ? 0
+                                  : widthOf(QString::fromStdString(graph.caption)) + 0.4 * label;
         plot_ = QRectF(cell.left() + captionWidth + tickLabels + 0.6 * label,
                        cell.top() + 1.3 * label, 0, 0);
         plot_.setRight(cell.right() - 1.2 * label);
@@ -233,9 +232,16 @@ class GraphPainter {
         Qt::Alignment alignment;
     };
 
+    // A label's width in print: its markup set as the questions' text sets it.
+    double widthOf(const QString& content) const {
+        double width = 0;
+        type_.path(content.toStdString(), width);
+        return width;
+    }
+
     // The text's left edge for an anchor.
     double leftOf(const QString& content, const Anchor& anchor) const {
-        const double width = QFontMetricsF(font_).horizontalAdvance(content);
+        const double width = widthOf(content);
         if (anchor.alignment & Qt::AlignRight) {
             return anchor.point.x() - width;
         }
@@ -248,8 +254,7 @@ class GraphPainter {
         const QFontMetricsF metrics(font_);
         const double margin = CurvePx * unit_;
         return {leftOf(content, anchor) - margin, anchor.point.y() - metrics.ascent() - margin,
-                metrics.horizontalAdvance(content) + 2 * margin,
-                metrics.ascent() + metrics.descent() + 2 * margin};
+                widthOf(content) + 2 * margin, metrics.ascent() + metrics.descent() + 2 * margin};
     }
 
     // Whether neither a curve nor a text placed by textClear runs through the box.
@@ -270,28 +275,24 @@ class GraphPainter {
         text(content, chosen.point, chosen.alignment);
     }
 
-    // Text with its baseline at `anchor.y()`, aligned on `anchor.x()`; a quantity's letters in
-    // italics.
+    // Text with its baseline at `anchor.y()`, aligned on `anchor.x()`, set as the questions' text
+    // is: a quantity's letters in italics, powers raised and indices lowered.
     void text(const QString& content, const QPointF& anchor, Qt::Alignment alignment) {
-        QPainterPath path;
-        double x = leftOf(content, {anchor, alignment});
-        for (const auto& [span, italic] : italicSpans(content)) {
-            const QFont& font = italic ? italic_ : font_;
-            path.addText(QPointF(x, anchor.y()), font, span);
-            x += QFontMetricsF(font).horizontalAdvance(span);
-        }
+        double width = 0;
+        const QPainterPath path = type_.path(content.toStdString(), width)
+                                      .translated(leftOf(content, {anchor, alignment}), anchor.y());
         // A white halo keeps a number readable where a curve or grid line passes under it.
         const double halo = 4 * TextPenPx * unit_ + strokeWidth(2 * CurvePx, 1 / unit_);
         painter_.strokePath(path,
                             QPen(Qt::white, halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter_.fillPath(path, Qt::black);
-        painter_.strokePath(path, QPen(Qt::black, TextPenPx * unit_));
+        painter_.strokePath(path, type_.thickening());
     }
 
     QPainter& painter_;
     double unit_;
-    QFont font_;
-    QFont italic_;
+    Typesetter type_;
+    QFont font_;  ///< For the labels' heights.
     QRectF plot_;
     std::vector<QPointF> curvePoints_;
     std::vector<QRectF> placed_;  ///< The graph's texts placed clear of the curves.
