@@ -36,7 +36,8 @@ expect_fault test1 's|^Решение: Закон электромагнитно
 
 # Question 2's picture (1262 × 380) shows 681 × 205 screen pixels.
 with_drawing='/^Вопрос 2$/,/^Ответ/s|^Ответ:|Рисунок: test2/q02.svg\nОписание: Брусок.\nОтвет:|'
-expect_fault test2 "$with_drawing" "Вопрос 2, строка 85: рисунок test2/q02.svg не найден"
+line=$(sed -e "$with_drawing" "$source" | grep -n '^Рисунок: test2/q02.svg' | cut -d: -f1)
+expect_fault test2 "$with_drawing" "Вопрос 2, строка $line: рисунок test2/q02.svg не найден"
 drawing 420 100 >"$work/test2/q02.svg"
 expect_fault test2 "$with_drawing" "тексту слева от рисунка остаётся меньше 300 пикселей экрана"
 drawing 200 250 >"$work/test2/q02.svg"
