@@ -151,6 +151,8 @@ class ClassSummary(Folder):
         self.assertEqual(petrov[31], "в первой строке 64\u00a0%, а по ответам в таблице 72\u00a0%; "
                                      "изменён правильный вариант в вопросе 12")
         self.assertEqual(by_file["Результат.doc"][1:6], ["", "", "1", "0", "0"])
+        smirnov = by_file["Смирнов Антон 10Б, тест 4.doc"]
+        self.assertEqual(smirnov[3:6], ["4", "72", "18"], "a report of test 4, by its key")
 
     def read_page(self):
         with open(os.path.join(self.class_path, PAGE), "rb") as page:
@@ -178,6 +180,19 @@ class ClassSummary(Folder):
                           "0\u00a0%"])
         self.assertTrue(rows[2][1].startswith("Петров Илья Ильич отчёт изменён"))
 
+    def test_the_page_has_a_section_for_each_test_taken_and_a_table_of_the_topics(self):
+        page = self.read_page()
+        headings = [text_of(h) for h in page.iter(HTML + "h2")]
+        self.assertEqual(headings[:3], ["Тест 1", "Тест 2", "Тест 4"])
+        students = [t for t in page.iter(HTML + "table") if t.get("class") == "students"]
+        self.assertEqual([len(t.find(HTML + "tbody")) for t in students], [6, 2, 1])
+        topics = next(t for t in page.iter(HTML + "table") if t.get("class") == "topics")
+        head = [text_of(cell) for cell in topics.find(HTML + "thead").iter(HTML + "th")]
+        self.assertEqual(head, ["№", "Тема", "Тест 1", "Тест 2", "Тест 4", "Всего"])
+        rows = [[text_of(cell) for cell in row] for row in topics.find(HTML + "tbody")]
+        self.assertEqual([row[0] for row in rows], [str(k) for k in range(1, 26)])
+        self.assertEqual(rows[0][1], "Равноускоренное движение и графики движения")
+
     def test_the_page_shows_the_questions_most_missed_first(self):
         page = self.read_page()
         chart = next(page.iter(SVG + "svg"))
@@ -185,7 +200,7 @@ class ClassSummary(Folder):
         self.assertEqual(len(bars), 25)
         self.assertEqual(bars, sorted(bars), "the most missed at the top")
         questions = [section for section in page.iter(HTML + "section")
-                     if section.get("class") == "question"]
+                     if section.get("class") == "question" and section.get("id").startswith("t1-")]
         self.assertEqual(len(questions), 25)
         self.assertEqual(sorted(section.get("id") for section in questions),
                          sorted(f"t1-q{k}" for k in range(1, 26)))
