@@ -1,5 +1,6 @@
 // Renders the program's windows, without a display, into PNG files: the welcome window, the test
-// window at its questions, the result, the details window and the review window.
+// window at its questions, the result, the details window and the review window; then test 2's
+// question 3 with its drawing and the results of both tests.
 // Usage: window_shots OUTPUT_FOLDER [all]   ("all": every one of the 25 questions)
 #include <QCoreApplication>
 #include <QDir>
@@ -102,16 +103,33 @@ int main(int argc, char** argv) {
     program.Form4.setChosen(test1.questionCount(), "");
     form1.Button4Click();
     shoot(review.form(), out.filePath("review.png"));
-    if (!everyQuestion) {
-        return 0;
+    if (everyQuestion) {
+        review.Button1Click();
+        shoot(review.form(), out.filePath("review-unanswered.png"));
+        review.form().control(ui::form5::MistakesOnlyBox).setChecked(false);
+        review.CheckBox1Click();
+        while (review.form().control(ui::form5::Counter).text() != exam::reviewCounter(test1, 7)) {
+            review.Button2Click();
+        }
+        shoot(review.form(), out.filePath("review-right.png"));
     }
-    review.Button1Click();
-    shoot(review.form(), out.filePath("review-unanswered.png"));
-    review.form().control(ui::form5::MistakesOnlyBox).setChecked(false);
-    review.CheckBox1Click();
-    while (review.form().control(ui::form5::Counter).text() != exam::reviewCounter(test1, 7)) {
-        review.Button2Click();
+
+    // Test 2 after test 1: its question 3 with its drawing in the picture, then both results.
+    review.form().hide();
+    program.Form4.form().hide();
+    const exam::Test& test2 = *bank::findTest(2);
+    form1.N4Click();
+    for (int question = 1; question <= test2.questionCount(); ++question) {
+        if (question == 3) {
+            shoot(form1.form(), out.filePath("test2-question-03.png"));
+        }
+        const int option = question % 5 == 0 ? test2.correctOption(question) % 4 + 1
+                                             : test2.correctOption(question);
+        form1.form()
+            .control("RadioButton" + std::to_string(4 * (question - 1) + option))
+            .setChecked(true);
+        form1.RadioButtonClick(question, option);
     }
-    shoot(review.form(), out.filePath("review-right.png"));
+    shoot(form1.form(), out.filePath("results.png"));
     return 0;
 }
