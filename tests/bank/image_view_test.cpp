@@ -94,6 +94,28 @@ TEST(ImageView, IsReadyToDrawWhenCreatedEvenWhileHidden) {
     EXPECT_EQ(view->shownPicture().size(), QSize(357, 329));
 }
 
+// Another test's question in the same view: ready at once for its own place, as a view made with
+// it would be; a picture held only while shown waits until it is drawn.
+TEST(ImageView, TakesAnotherPictureAndPlaceReadyAsANewViewWouldBe) {
+    QWidget parent;
+    auto* view = new ImageView({PictureFormat::CompressedBitmap,
+                                bank::questionPicture(bank::firstTest(), 7), false, true},
+                               {681, 169}, &parent);
+    const exam::Test& test2 = *bank::findTest(2);
+    const platform::Picture other{PictureFormat::CompressedBitmap, bank::questionPicture(test2, 7),
+                                  false, true};
+    view->setPicture(other, {681, 329});
+    const ImageView made(other, {681, 329}, &parent);
+    EXPECT_EQ(view->size(), QSize(681, 329));
+    EXPECT_FALSE(view->shownPicture().isNull());
+    EXPECT_TRUE(view->shownPicture() == made.shownPicture());
+
+    platform::Picture whileShown = other;
+    whileShown.whileShown = true;
+    view->setPicture(whileShown, {681, 329});
+    EXPECT_TRUE(view->shownPicture().isNull()) << "the picture before is let go";
+}
+
 // Every view of the bank draws from its compressed picture exactly the pixels, see-through ones
 // included, that it draws from the 24-bit bitmap of the same picture.
 TEST(ImageView, ShowsEveryCompressedPictureOfTheBankAsItsUncompressedBitmap) {

@@ -99,6 +99,19 @@ TEST_F(ImageViewTest, ExactlyTheBottomLeftColourShowsWhatLiesBeneathAndANearShad
     EXPECT_EQ(shown[5][5], background()) << "the view beyond its picture";
 }
 
+// Another test's picture in the same view, at another place: drawn as a view made with it draws.
+TEST_F(ImageViewTest, TakesAnotherPictureAndPlace) {
+    const auto red = bitmapFile(2, 2, std::vector<COLORREF>(4, Red));
+    const auto print = bitmapFile(2, 1, {Ink, Key});
+    build({view("Image1", {0, 0, 4, 4}, bitmap(red, false))});
+    form->control("Image1").setPicture(bitmap(print, true), {2, 2, 6, 6});
+    const auto shown = drawn("Image1");
+    ASSERT_EQ(shown.size(), 6u) << "its new size";
+    EXPECT_EQ(shown[0][0], Ink);
+    EXPECT_EQ(shown[0][1], background()) << "the see-through colour of the new picture";
+    EXPECT_EQ(shown[3][3], background()) << "nothing left of the picture before";
+}
+
 TEST_F(ImageViewTest, AnOpaqueBitmapDrawsItsKeyColourToo) {
     const auto bytes = bitmapFile(2, 1, {Key, Ink});
     build({view("Image1", {0, 0, 4, 4}, bitmap(bytes, false))});
