@@ -90,22 +90,18 @@ std::string practiceVerdict(const Test& test, int question, int option) {
     return option == correct ? "Верно." : "Неверно. Верный ответ: " + std::to_string(correct) + ".";
 }
 
-std::vector<std::string> practiceSummary(const std::vector<TopicOutcome>& outcomes,
-                                         const std::function<std::string_view(int)>& topicName) {
-    std::vector<std::string> lines;
-    std::string again;
+PracticeSummary practiceSummary(const std::vector<TopicOutcome>& outcomes,
+                                const std::function<std::string_view(int)>& topicName) {
+    PracticeSummary summary;
     for (const TopicOutcome& outcome : outcomes) {
         const std::string_view name = topicName(outcome.topic);
-        lines.push_back(std::string(name) + " — " +
-                        (outcome.solved ? attemptText(outcome.attempts) : "не решено"));
+        summary.topics.push_back(std::string(name) + " — " +
+                                 (outcome.solved ? attemptText(outcome.attempts) : "не решено"));
         if (!outcome.solved || outcome.attempts > 1) {
-            again += (again.empty() ? "" : "; ") + inSentence(name);
+            summary.again += (summary.again.empty() ? "Повторите: " : "; ") + inSentence(name);
         }
     }
-    if (!again.empty()) {
-        lines.push_back("Повторите: " + again);
-    }
-    return lines;
+    return summary;
 }
 
 }  // namespace exam

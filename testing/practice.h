@@ -76,10 +76,19 @@ std::string practiceCounter(const Practice& practice);
 /// The verdict on an answer: «Верно.» or «Неверно. Верный ответ: 2.».
 std::string practiceVerdict(const Test& test, int question, int option);
 
-/// The practice's summary, a line a topic practised («Закон Ома для полной цепи — со второй
-/// попытки», «… — не решено»), then what to read again: «Повторите: закон Ома для полной цепи;
-/// фотоэффект», the topics not solved at the first attempt. `topicName` names topic k.
-std::vector<std::string> practiceSummary(const std::vector<TopicOutcome>& outcomes,
-                                         const std::function<std::string_view(int)>& topicName);
+/// The practice's summary: a line a topic practised, and what to read again.
+struct PracticeSummary {
+    /// «Закон Ома для полной цепи — со второй попытки», «… — не решено».
+    std::vector<std::string> topics;
+    /// «Повторите: закон Ома для полной цепи; фотоэффект», the topics not solved at the first
+    /// attempt; empty when there are none.
+    std::string again;
+
+    friend bool operator==(const PracticeSummary&, const PracticeSummary&) = default;
+};
+
+/// The summary of the topics done; `topicName` names topic k.
+PracticeSummary practiceSummary(const std::vector<TopicOutcome>& outcomes,
+                                const std::function<std::string_view(int)>& topicName);
 
 }  // namespace exam

@@ -9,6 +9,17 @@
 
 #include "tests/support/row_name.h"
 
+namespace exam {
+
+void PrintTo(const PracticeSummary& summary, std::ostream* out) {
+    for (const std::string& line : summary.topics) {
+        *out << line << "\n";
+    }
+    *out << summary.again;
+}
+
+}  // namespace exam
+
 namespace {
 
 constexpr int Questions = 4;
@@ -48,7 +59,7 @@ struct WalkRow {
     std::vector<int> missed;  ///< Its questions answered wrongly or not at all.
     std::string answers;      ///< R a right answer, W a wrong one, to each question asked.
     std::string asked;        ///< The questions asked, "topic:test", in order.
-    std::vector<std::string> summary;
+    exam::PracticeSummary summary;
     int testCount = 5;
 };
 
@@ -84,41 +95,42 @@ INSTANTIATE_TEST_SUITE_P(
                 {2, 3},
                 "RR",
                 "2:2 3:2",
-                {"Фотоэффект — с первой попытки", "Ёмкость конденсатора — с первой попытки"}},
+                {{"Фотоэффект — с первой попытки", "Ёмкость конденсатора — с первой попытки"}}},
         WalkRow{"WrongGoesToTheNextVariantOfTheTopicRightToTheNextTopic",
                 {1},
                 {1, 3, 4},
                 "WRRWWR",
                 "1:2 1:3 3:2 4:2 4:3 4:4",
-                {"Закон Ома для полной цепи — со второй попытки",
-                 "Ёмкость конденсатора — с первой попытки", "Работа газа — с третьей попытки",
+                {{"Закон Ома для полной цепи — со второй попытки",
+                  "Ёмкость конденсатора — с первой попытки", "Работа газа — с третьей попытки"},
                  "Повторите: закон Ома для полной цепи; работа газа"}},
         WalkRow{"EveryOtherTestWrongLeavesTheTopicUnsolved",
                 {1},
                 {2, 3},
                 "WWWWR",
                 "2:2 2:3 2:4 2:5 3:2",
-                {"Фотоэффект — не решено", "Ёмкость конденсатора — с первой попытки",
+                {{"Фотоэффект — не решено", "Ёмкость конденсатора — с первой попытки"},
                  "Повторите: фотоэффект"}},
-        WalkRow{"TestsNeverTakenFirstThenTheOneTakenLongestAgo",
-                {2, 4, 1, 3},
-                {3},
-                "WWWR",
-                "3:5 3:2 3:4 3:1",
-                {"Ёмкость конденсатора — с четвёртой попытки", "Повторите: ёмкость конденсатора"}},
+        WalkRow{
+            "TestsNeverTakenFirstThenTheOneTakenLongestAgo",
+            {2, 4, 1, 3},
+            {3},
+            "WWWR",
+            "3:5 3:2 3:4 3:1",
+            {{"Ёмкость конденсатора — с четвёртой попытки"}, "Повторите: ёмкость конденсатора"}},
         WalkRow{"ATestTakenAgainCountsFromItsLastEnd",
                 {2, 1, 2, 5},
                 {1, 4},
                 "WWWWWWWW",
                 "1:3 1:4 1:1 1:2 4:3 4:4 4:1 4:2",
-                {"Закон Ома для полной цепи — не решено", "Работа газа — не решено",
+                {{"Закон Ома для полной цепи — не решено", "Работа газа — не решено"},
                  "Повторите: закон Ома для полной цепи; работа газа"}},
         WalkRow{"MoreVariantsThanFiveTestsGive",
                 {7},
                 {4},
                 "WWWWR",
                 "4:1 4:2 4:3 4:4 4:5",
-                {"Работа газа — с 5-й попытки", "Повторите: работа газа"},
+                {{"Работа газа — с 5-й попытки"}, "Повторите: работа газа"},
                 7},
         WalkRow{"NothingMissedIsNothingToPractise", {1}, {}, "", "", {}}),
     RowName());
