@@ -66,8 +66,12 @@ QtToolkit::QtToolkit(int& argc, char** argv)
     watchTerminationSignals();
 }
 
+void QtToolkit::keepTerminationRequestsForEventLoop() {
+    takeTerminationRequestsInOneThread();
+}
+
 void QtToolkit::watchTerminationSignals() {
-    const int requests = watchTerminationRequests();
+    const int requests = takeTerminationRequestsInOneThread();
     if (requests < 0) {
         return;
     }
