@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/posix/private_folder.h"
 #include "platform/posix/termination.h"
 #include "platform/qt/program_style.h"
 #include "platform/qt/qt_form.h"
@@ -64,6 +65,7 @@ QtToolkit::QtToolkit(int& argc, char** argv)
         QCoreApplication::installTranslator(translator_.get());
     }
     watchTerminationSignals();
+    removeLeftPrivateFolders();
 }
 
 void QtToolkit::keepTerminationRequestsForEventLoop() {

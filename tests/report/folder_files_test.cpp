@@ -107,40 +107,41 @@ TEST_P(PlantedEntry, IsReplacedNeverFollowed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, PlantedEntry,
-    testing::Values(
-        Planted{"LinkToAFileOutside",
-                [](const ScratchFolder& f) {
-                    fs::create_symlink(f / "outside/.bashrc", f / "class/table.csv");
-                }},
-        Planted{"RelativeLinkToAFileOutside",
-                [](const ScratchFolder& f) {
-                    fs::create_symlink("../outside/.bashrc", f / "class/table.csv");
-                }},
-        Planted{"LinkToAMissingFileOutside",
-                [](const ScratchFolder& f) {
-                    fs::create_symlink(f / "outside/x.desktop", f / "class/table.csv");
-                }},
-        Planted{"LinkToAFolderOutside",
-                [](const ScratchFolder& f) {
-                    fs::create_symlink(f / "outside", f / "class/table.csv");
-                }},
-        Planted{"LinkInALoop",
-                [](const ScratchFolder& f) {
-                    fs::create_symlink("table.csv", f / "class/table.csv");
-                }},
-        Planted{"Pipe",
-                [](const ScratchFolder& f) {
-                    ASSERT_EQ(::mkfifo((f / "class/table.csv").c_str(), 0666), 0);
-                }},
-        Planted{"Socket", [](const ScratchFolder& f) { makeSocket(f / "class/table.csv"); }},
-        Planted{"Device",
-                [](const ScratchFolder& f) {
-                    if (::mknod((f / "class/table.csv").c_str(), S_IFCHR | 0666,
-                                makedev(1, 3)) != 0) {
-                        GTEST_SKIP() << "no device can be made here: " << std::strerror(errno);
-                    }
-                },
-                true}),
+    testing::Values(Planted{"LinkToAFileOutside",
+                            [](const ScratchFolder& f) {
+                                fs::create_symlink(f / "outside/.bashrc", f / "class/table.csv");
+                            }},
+                    Planted{"RelativeLinkToAFileOutside",
+                            [](const ScratchFolder& f) {
+                                fs::create_symlink("../outside/.bashrc", f / "class/table.csv");
+                            }},
+                    Planted{"LinkToAMissingFileOutside",
+                            [](const ScratchFolder& f) {
+                                fs::create_symlink(f / "outside/x.desktop", f / "class/table.csv");
+                            }},
+                    Planted{"LinkToAFolderOutside",
+                            [](const ScratchFolder& f) {
+                                fs::create_symlink(f / "outside", f / "class/table.csv");
+                            }},
+                    Planted{"LinkInALoop",
+                            [](const ScratchFolder& f) {
+                                fs::create_symlink("table.csv", f / "class/table.csv");
+                            }},
+                    Planted{"Pipe",
+                            [](const ScratchFolder& f) {
+                                ASSERT_EQ(::mkfifo((f / "class/table.csv").c_str(), 0666), 0);
+                            }},
+                    Planted{"Socket",
+                            [](const ScratchFolder& f) { makeSocket(f / "class/table.csv"); }},
+                    Planted{"Device",
+                            [](const ScratchFolder& f) {
+                                if (::mknod((f / "class/table.csv").c_str(), S_IFCHR | 0666,
+                                            makedev(1, 3)) != 0) {
+                                    GTEST_SKIP()
+                                        << "no device can be made here: " << std::strerror(errno);
+                                }
+                            },
+                            true}),
     RowName());
 
 TEST(FolderFiles, ReplaceEarlierOnesWholeKeepingTheirPermissions) {
@@ -189,22 +190,22 @@ TEST_P(RefusedPair, LeavesTheEarlierPairAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RefusedPair,
-    testing::Values(
-        Refusal{"PageNameIsAFolder",
-                [](const ScratchFolder& f) { fs::create_directory(f / "page.html"); }, 1, 5},
-        Refusal{"PageIsReadOnly",
-                [](const ScratchFolder& f) {
-                    writeBytes(f / "page.html", OldPage);
-                    ::chmod((f / "page.html").c_str(), 0444);
-                },
-                1, 5},
-        // Never written in place: a folder that takes no new file keeps its files.
-        Refusal{"FolderTakesNoNewFile",
-                [](const ScratchFolder& f) {
-                    writeBytes(f / "page.html", OldPage);
-                    ::chmod(f.path().c_str(), 0555);
-                },
-                0, 5}),
+    testing::Values(Refusal{"PageNameIsAFolder",
+                            [](const ScratchFolder& f) { fs::create_directory(f / "page.html"); },
+                            1, 5},
+                    Refusal{"PageIsReadOnly",
+                            [](const ScratchFolder& f) {
+                                writeBytes(f / "page.html", OldPage);
+                                ::chmod((f / "page.html").c_str(), 0444);
+                            },
+                            1, 5},
+                    // Never written in place: a folder that takes no new file keeps its files.
+                    Refusal{"FolderTakesNoNewFile",
+                            [](const ScratchFolder& f) {
+                                writeBytes(f / "page.html", OldPage);
+                                ::chmod(f.path().c_str(), 0555);
+                            },
+                            0, 5}),
     RowName());
 
 // Renames the first file in place, then fails with the second.
@@ -344,9 +345,10 @@ TEST(LeftTemporaries, OfAnotherUserStay) {
 TEST(TemporaryName, CarriesItsOwner) {
     const platform::TemporaryOwner owner{4242, 0xabcdef01u};
     EXPECT_EQ(platform::temporaryFileOwner(platform::temporaryFileName(owner, 0x1f)), owner);
-    for (const char* name : {".ege-physics-.tmp", ".ege-physics-12-abcdef01.tmp",
-                             ".ege-physics-12-abcdef01-1f.doc", "ege-physics-12-abcdef01-1f.tmp",
-                             ".ege-physics-x2-abcdef01-1f.tmp", ".ege-physics-12-abcdef01-1f-2.tmp"}) {
+    for (const char* name :
+         {".ege-physics-.tmp", ".ege-physics-12-abcdef01.tmp", ".ege-physics-12-abcdef01-1f.doc",
+          "ege-physics-12-abcdef01-1f.tmp", ".ege-physics-x2-abcdef01-1f.tmp",
+          ".ege-physics-12-abcdef01-1f-2.tmp"}) {
         EXPECT_FALSE(platform::temporaryFileOwner(name).has_value()) << name;
     }
 }
