@@ -11,7 +11,6 @@
 #include <optional>
 #include <string_view>
 
-
 namespace platform {
 namespace {
 
@@ -33,7 +32,8 @@ std::optional<pid_t> processOf(std::string_view name) {
     const std::string_view digits =
         name.substr(Prefix.size(), name.size() - Prefix.size() - Random.size() - 1);
     pid_t process = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), process);
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), process);
     if (error != std::errc() || end != digits.data() + digits.size() || process <= 0) {
         return std::nullopt;
     }

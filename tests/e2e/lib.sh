@@ -301,7 +301,7 @@ process_tree() {
 # Whether a process belongs to this run (run_under_xvfb.sh marks the run's environment): an id
 # that came free and was taken by another process is left alone.
 of_this_run() {
-    [ -z "${EGE_E2E_RUN:-}" ] || tr '\0' '\n' <"/proc/$1/environ" 2>/dev/null | grep -qxF "EGE_E2E_RUN=$EGE_E2E_RUN"
+    [ -z "${EGE_E2E_RUN:-}" ] || tr '\0' '\n' 2>/dev/null <"/proc/$1/environ" | grep -qxF "EGE_E2E_RUN=$EGE_E2E_RUN"
 }
 
 end_started() {
@@ -321,11 +321,24 @@ end_started() {
         kill -9 "$pid" 2>/dev/null || true
     done
 }
-trap end_started EXIT
+AT_EXIT=()
+end_script() {
+    local command
+    end_started
+    for command in "${AT_EXIT[@]}"; do
+        eval "$command" || true
+    done
+}
+trap end_script EXIT
 
 # Ends the processes PID... (and what they start) when the script ends.
 end_with_script() {
     STARTED_PIDS+=("$@")
+}
+
+# Runs COMMAND (a line of shell) when the script ends, after its processes have ended.
+at_exit() {
+    AT_EXIT+=("$1")
 }
 
 # Starts the program in the background; PROGRAM_PID is its process id. The program is ended when

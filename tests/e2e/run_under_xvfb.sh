@@ -31,8 +31,8 @@ left_running() {
         pid=${environ#/proc/}
         pid=${pid%/environ}
         [ "$pid" != $$ ] || continue
-        tr '\0' '\n' <"$environ" 2>/dev/null | grep -qxF "EGE_E2E_RUN=$RUN_DIR" || continue
-        echo "$pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
+        tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "EGE_E2E_RUN=$RUN_DIR" || continue
+        echo "$pid $(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline")"
     done
 }
 

@@ -68,8 +68,8 @@ struct Saves {
         platform::FileSystem posix;
         platform::FileSystem& fileSystem = named ? withoutUnnamed : posix;
         platform::replaceFile(report(), Reports[which], fileSystem);
-        platform::replaceFolderFiles(folder, {{"table.csv", Tables[which]}, {"page.html", Pages[which]}},
-                                     fileSystem);
+        platform::replaceFolderFiles(
+            folder, {{"table.csv", Tables[which]}, {"page.html", Pages[which]}}, fileSystem);
     }
 };
 
@@ -163,8 +163,8 @@ void killOnce(const Saves& saves, int round, std::mt19937& random, Counts& count
          {std::pair{saves.report(), report}, {saves.table(), table}, {saves.page(), page}}) {
         if (found < 0) {
             ++(read(path) == "(missing)" || read(path).empty() ? counts.lost : counts.torn);
-            std::fprintf(stderr, "round %d, signal %d: %s is %zu bytes of neither version\n",
-                         round, signal, path.c_str(), read(path).size());
+            std::fprintf(stderr, "round %d, signal %d: %s is %zu bytes of neither version\n", round,
+                         signal, path.c_str(), read(path).size());
         }
     }
     const std::size_t left = temporaries(saves.folder);
@@ -194,12 +194,12 @@ int main(int argc, char** argv) {
     }
     saves.save(1);
     const std::size_t leftAtTheEnd = temporaries(saves.folder);
-    std::printf("%d kills (SIGKILL, SIGTERM, SIGHUP in turn)%s: %d lost, %d torn, %d pairs of two "
-                "versions and %d temporary files after SIGTERM or SIGHUP; %d temporary files "
-                "after SIGKILL, %zu left after the last save\n",
-                counts.kills, saves.named ? ", named temporary files" : "", counts.lost,
-                counts.torn, counts.mixedPairs, counts.leftAfterSignal, counts.leftByKill,
-                leftAtTheEnd);
+    std::printf(
+        "%d kills (SIGKILL, SIGTERM, SIGHUP in turn)%s: %d lost, %d torn, %d pairs of two "
+        "versions and %d temporary files after SIGTERM or SIGHUP; %d temporary files "
+        "after SIGKILL, %zu left after the last save\n",
+        counts.kills, saves.named ? ", named temporary files" : "", counts.lost, counts.torn,
+        counts.mixedPairs, counts.leftAfterSignal, counts.leftByKill, leftAtTheEnd);
     const bool sound = counts.lost == 0 && counts.torn == 0 && counts.mixedPairs == 0 &&
                        counts.leftAfterSignal == 0 && leftAtTheEnd == 0;
     return sound ? 0 : 1;
