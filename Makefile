@@ -1,11 +1,12 @@
 # Quick start: `make run` starts the program, `make check` runs every test.
 BUILD_DIR ?= build
 WINDOWS_BUILD_DIR ?= build-windows
+SANITIZE_BUILD_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run check install bench screenshots windows check-windows format clean
+.PHONY: deps configure build run check check-sanitize install bench screenshots windows check-windows format clean
 
 deps:
 	@tools/install-deps.sh
@@ -21,6 +22,15 @@ run: build
 
 check: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Every test again with AddressSanitizer and UndefinedBehaviorSanitizer built in: a fault stops
+# the test that meets it with the sanitizer's report.
+check-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+	@cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
+	@cd $(SANITIZE_BUILD_DIR) && ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+		UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 # The program stripped of its debug information, its desktop entry and its icon, under PREFIX.
 install: build
@@ -53,4 +63,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR) $(SANITIZE_BUILD_DIR)
