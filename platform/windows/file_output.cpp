@@ -137,9 +137,9 @@ bool processRuns(unsigned long id) {
 // not fail for it.
 void removeLeftTemporaries(const std::wstring& folder) {
     WIN32_FIND_DATAW entry{};
-    const HANDLE search = FindFirstFileExW((folder + L".ege-physics-*.tmp").c_str(),
-                                           FindExInfoBasic, &entry, FindExSearchNameMatch,
-                                           nullptr, 0);
+    const HANDLE search =
+        FindFirstFileExW((folder + L".ege-physics-*.tmp").c_str(), FindExInfoBasic, &entry,
+                         FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE) {
         return;
     }

@@ -300,7 +300,8 @@ TEST(FolderFiles, ReplaceLinksAtTheirNamesWithoutFollowingThem) {
     fs::create_directories(scratch.path(L"class"));
     scratch.write(L"outside\\settings.ini", OldContent);
     const std::wstring outside = unixPath(scratch.path(L"outside"));
-    if (outside.empty() || !plantLink(outside + L"/settings.ini", scratch.path(L"class\\table.csv"))) {
+    if (outside.empty() ||
+        !plantLink(outside + L"/settings.ini", scratch.path(L"class\\table.csv"))) {
         GTEST_SKIP() << "no links can be made here";
     }
     ASSERT_TRUE(plantLink(outside + L"/new.ini", scratch.path(L"class\\page.html")));
