@@ -33,6 +33,16 @@ class FolderFileError : public IoError {
     FolderFileError(std::size_t file, int number) : IoError(number), file_(file) {}
     std::size_t file() const { return file_; }
 
+    /// Runs a step for file `file` of the set: an IoError it throws becomes this error.
+    template <class Step>
+    static void forFile(std::size_t file, Step step) {
+        try {
+            step();
+        } catch (const IoError& error) {
+            throw FolderFileError(file, error.number());
+        }
+    }
+
   private:
     std::size_t file_;
 };

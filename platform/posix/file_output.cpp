@@ -467,15 +467,6 @@ struct Prepared {
     enum class Placed { No, Swapped, New, ForGood } placed = Placed::No;
 };
 
-template <class Step>
-void forFile(std::size_t index, Step step) {
-    try {
-        step();
-    } catch (const IoError& error) {
-        throw FolderFileError(index, error.number());
-    }
-}
-
 void place(Prepared& file) {
     if (!file.entry.exists) {
         file.file->renameTo(file.path);
@@ -520,7 +511,7 @@ void replaceFolderFiles(const std::string& folder, const std::vector<FolderFile>
     const TerminationHeld held;
     std::vector<Prepared> prepared(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
-        forFile(i, [&] {
+        FolderFileError::forFile(i, [&] {
             if (!isValidFileName(files[i].name) || files[i].name.find('/') != std::string::npos) {
                 throw IoError(error_number::InvalidFileName);
             }
@@ -529,7 +520,7 @@ void replaceFolderFiles(const std::string& folder, const std::vector<FolderFile>
         });
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
-        forFile(i, [&] {
+        FolderFileError::forFile(i, [&] {
             const std::optional<mode_t> permissions = prepared[i].entry.permissions;
             prepared[i].file.emplace(fileSystem, prefix, permissions ? 0600 : 0666);
             prepared[i].file->write(files[i].bytes, permissions);
@@ -538,7 +529,7 @@ void replaceFolderFiles(const std::string& folder, const std::vector<FolderFile>
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         try {
-            forFile(i, [&] { place(prepared[i]); });
+            FolderFileError::forFile(i, [&] { place(prepared[i]); });
         } catch (const FolderFileError&) {
             for (std::size_t back = i; back-- > 0;) {
                 undo(prepared[back]);
@@ -546,7 +537,8 @@ void replaceFolderFiles(const std::string& folder, const std::vector<FolderFile>
             throw;
         }
     }
-    forFile(files.empty() ? 0 : files.size() - 1, [&] { syncFolder(fileSystem, prefix); });
+    FolderFileError::forFile(files.empty() ? 0 : files.size() - 1,
+                             [&] { syncFolder(fileSystem, prefix); });
     removeLeftTemporaries(fileSystem, prefix);
 }
 

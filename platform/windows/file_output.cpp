@@ -334,15 +334,6 @@ struct Prepared {
     bool placed = false;
 };
 
-template <class Step>
-void forFile(std::size_t index, Step step) {
-    try {
-        step();
-    } catch (const IoError& error) {
-        throw FolderFileError(index, error.number());
-    }
-}
-
 void place(Prepared& file, const std::wstring& folder) {
     if (file.entry.regular) {
         for (int attempt = 0; attempt <= MaxNameTries && file.kept.empty(); ++attempt) {
@@ -381,7 +372,7 @@ void replaceFolderFiles(const std::string& folder, const std::vector<FolderFile>
     }
     std::vector<Prepared> prepared(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
-        forFile(i, [&] {
+        FolderFileError::forFile(i, [&] {
             if (!isValidFileName(files[i].name) ||
                 files[i].name.find_first_of("\\/:") != std::string::npos) {
                 throw IoError(error_number::InvalidFileName);
@@ -391,7 +382,7 @@ void replaceFolderFiles(const std::string& folder, const std::vector<FolderFile>
         });
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
-        forFile(i, [&] {
+        FolderFileError::forFile(i, [&] {
             prepared[i].file.emplace(prefix);
             writeAll(prepared[i].file->handle(), files[i].bytes);
             check(FlushFileBuffers(prepared[i].file->handle()));
@@ -400,7 +391,7 @@ void replaceFolderFiles(const std::string& folder, const std::vector<FolderFile>
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         try {
-            forFile(i, [&] { place(prepared[i], prefix); });
+            FolderFileError::forFile(i, [&] { place(prepared[i], prefix); });
         } catch (const FolderFileError&) {
             for (std::size_t back = i + 1; back-- > 0;) {
                 undo(prepared[back]);
