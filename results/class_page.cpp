@@ -117,8 +117,8 @@ table { width: 100%; border-collapse: collapse; }
 thead { display: table-header-group; }
 tr { break-inside: avoid; }
 th { text-align: left; font-weight: bold; border-bottom: 1px solid #1a1a1a; }
-th, td { padding: 1.2mm 1.5mm; vertical-align: top; overflow-wrap: anywhere; }
-td { border-bottom: 0.5px solid #c8c8c8; }
+th, td { padding: 1.2mm 1.5mm; vertical-align: top; }
+td { border-bottom: 0.5px solid #c8c8c8; overflow-wrap: anywhere; }
 .count { text-align: right; white-space: nowrap; }
 td.file { color: #555; font-size: 9pt; }
 td.missed { font-size: 9pt; }
