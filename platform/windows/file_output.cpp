@@ -320,6 +320,12 @@ Entry entryAt(const std::wstring& path) {
     if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         throw IoError(error_number::AccessDenied);
     }
+    // A file that another program keeps from being replaced is found before anything is written.
+    const Handle replaceable(CreateFileW(path.c_str(), DELETE, ShareAll, nullptr, OPEN_EXISTING,
+                                         FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!replaceable.valid()) {
+        throwLastError();
+    }
     return {true, true};
 }
 

@@ -343,7 +343,7 @@ TEST(FolderFiles, AreReplacedAsAPairOrNotAtAll) {
              s.write(L"page.html", OldContent);
              s.hold(L"page.html", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
          },
-         5},
+         32},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.behaviour);
