@@ -1,15 +1,15 @@
 #include "platform/posix/private_folder.h"
 
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string_view>
+
+#include "platform/posix/file_system.h"
 
 namespace platform {
 namespace {
@@ -40,10 +40,6 @@ std::optional<pid_t> processOf(std::string_view name) {
     return process;
 }
 
-bool runs(pid_t process) {
-    return ::kill(process, 0) == 0 || errno != ESRCH;
-}
-
 }  // namespace
 
 PrivateFolder::PrivateFolder() {
@@ -67,7 +63,8 @@ void removeLeftPrivateFolders() {
     for (const auto& entry : std::filesystem::directory_iterator(temporaryFolder(), error)) {
         const std::string name = entry.path().filename().string();
         const std::optional<pid_t> process = processOf(name);
-        if (!process || *process == ::getpid() || runs(*process)) {
+        if (!process || *process == ::getpid() ||
+            FileSystem().processRuns(static_cast<unsigned long>(*process))) {
             continue;
         }
         // The folder itself, never a link put in its place; made by this user.
