@@ -234,6 +234,8 @@ int main(int argc, char** argv) {
     fs::create_directories(saves.folder);
     const int rounds = std::atoi(argv[2]);
     std::mt19937 random(20);  // the same moments on every run
+    // A report to write over in place must be there first.
+    platform::replaceFile(saves.report(), Reports[0]);
     saves.save(0);
     Counts counts;
     for (int round = 0; round < rounds; ++round) {
