@@ -98,9 +98,9 @@ TEST(ImageView, IsReadyToDrawWhenCreatedEvenWhileHidden) {
 // it would be; a picture held only while shown waits until it is drawn.
 TEST(ImageView, TakesAnotherPictureAndPlaceReadyAsANewViewWouldBe) {
     QWidget parent;
-    auto* view = new ImageView({PictureFormat::CompressedBitmap,
-                                bank::questionPicture(bank::firstTest(), 7), false, true},
-                               {681, 169}, &parent);
+    auto* view = new ImageView(
+        {PictureFormat::CompressedBitmap, bank::questionPicture(bank::firstTest(), 7), false, true},
+        {681, 169}, &parent);
     const exam::Test& test2 = *bank::findTest(2);
     const platform::Picture other{PictureFormat::CompressedBitmap, bank::questionPicture(test2, 7),
                                   false, true};

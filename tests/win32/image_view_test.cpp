@@ -102,7 +102,7 @@ TEST_F(ImageViewTest, ExactlyTheBottomLeftColourShowsWhatLiesBeneathAndANearShad
 // Another test's picture in the same view, at another place: drawn as a view made with it draws.
 TEST_F(ImageViewTest, TakesAnotherPictureAndPlace) {
     const auto red = bitmapFile(2, 2, std::vector<COLORREF>(4, Red));
-    const auto print = bitmapFile(2, 1, {Ink, Key});
+    const auto print = bitmapFile(2, 2, {Ink, Key, Key, Key});
     build({view("Image1", {0, 0, 4, 4}, bitmap(red, false))});
     form->control("Image1").setPicture(bitmap(print, true), {2, 2, 6, 6});
     const auto shown = drawn("Image1");

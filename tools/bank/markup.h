@@ -23,7 +23,8 @@ struct Run {
 /// Splits a teacher's text into runs: `^{...}` or `^c` raises, `_{...}` or `_c` lowers (c is one
 /// character), `{...}` elsewhere is printed upright (a chemical symbol: «{Al}»). A raised and a
 /// lowered run together before a word make a nuclide: `^{27}_{13}Al` prints the mass number over
-/// the charge number before the upright symbol. Throws std::invalid_argument on an unclosed brace.
+/// the charge number before the upright symbol. Throws std::invalid_argument on an unclosed brace
+/// or a character cut off at the end after ^ or _.
 std::vector<Run> parseMarkup(std::string_view text);
 
 /// The text as a screen reader gets it: raised and lowered digits and signs become Unicode
