@@ -104,4 +104,12 @@ PracticeSummary practiceSummary(const std::vector<TopicOutcome>& outcomes,
     return summary;
 }
 
+std::string practiceSummaryText(const PracticeSummary& summary) {
+    std::string text;
+    for (const std::string& line : summary.topics) {
+        text += (text.empty() ? "" : "\n") + line;
+    }
+    return summary.again.empty() ? text : text + "\n\n" + summary.again;
+}
+
 }  // namespace exam

@@ -91,4 +91,7 @@ struct PracticeSummary {
 PracticeSummary practiceSummary(const std::vector<TopicOutcome>& outcomes,
                                 const std::function<std::string_view(int)>& topicName);
 
+/// The summary as one text: a line a topic, then, after a blank line, what to read again.
+std::string practiceSummaryText(const PracticeSummary& summary);
+
 }  // namespace exam

@@ -17,15 +17,6 @@ using namespace form6;
 // The option buttons' places, in the row under the question area.
 constexpr int OptionX[exam::OptionCount] = {152, 208, 264, 320};
 
-// A line a topic; what to read again after a blank line.
-std::string summaryText(const exam::PracticeSummary& summary) {
-    std::string text;
-    for (const std::string& line : summary.topics) {
-        text += (text.empty() ? "" : "\n") + line;
-    }
-    return summary.again.empty() ? text : text + "\n\n" + summary.again;
-}
-
 }  // namespace
 
 std::string practiceSolutionView() {
@@ -209,7 +200,7 @@ void TForm6::showAnswer(int option) {
 }
 
 void TForm6::showSummary(const exam::PracticeSummary& summary) {
-    const std::string text = summaryText(summary);
+    const std::string text = exam::practiceSummaryText(summary);
     form_->control(Counter).setText(SummaryHead);
     form_->control(TopicLabel).setText("");
     form_->control(Summary).setText(text);

@@ -47,12 +47,8 @@ platform::FormDesign longestPractice() {
         longestTopic = std::max(longestTopic, bank::topic(topic),
                                 [](auto a, auto b) { return a.size() < b.size(); });
     }
-    const exam::PracticeSummary lines = exam::practiceSummary(outcomes, bank::topic);
-    std::string summary;
-    for (const std::string& line : lines.topics) {
-        summary += line + "\n";
-    }
-    summary += "\n" + lines.again;
+    const std::string summary =
+        exam::practiceSummaryText(exam::practiceSummary(outcomes, bank::topic));
     for (platform::ControlDesign& row : practice.controls) {
         if (row.name == ui::form6::Counter) {
             row.caption = "Тема 25 из 25, вариант 4";

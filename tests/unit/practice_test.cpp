@@ -12,10 +12,7 @@
 namespace exam {
 
 void PrintTo(const PracticeSummary& summary, std::ostream* out) {
-    for (const std::string& line : summary.topics) {
-        *out << line << "\n";
-    }
-    *out << summary.again;
+    *out << practiceSummaryText(summary);
 }
 
 }  // namespace exam
