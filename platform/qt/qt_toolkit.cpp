@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "platform/posix/termination.h"
+#include "platform/qt/accessible_field.h"
 #include "platform/qt/program_style.h"
 #include "platform/qt/qt_form.h"
 
@@ -55,6 +56,7 @@ QtToolkit::QtToolkit(int& argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new ProgramStyle);
     showFocusFrames(*application_);
+    installAccessibleFields();
     // Every window's icon; the desktop entry names the same icon for the menu and the task bar.
     QApplication::setWindowIcon(programIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("ege-physics"));
