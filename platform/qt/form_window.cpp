@@ -132,6 +132,9 @@ std::optional<CommandKey> commandKeyOf(const QKeyEvent& event) {
     if (key == Qt::Key_Right && modifiers == Qt::NoModifier) {
         return CommandKey::Next;
     }
+    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        return CommandKey::Close;
+    }
     return std::nullopt;
 }
 
@@ -146,16 +149,17 @@ void FormWindow::onCommandKey(std::function<void(CommandKey)> handler) {
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     auto* widget = qobject_cast<QWidget*>(watched);
-    // A field and the menu bar keep their own arrows.
-    QWidget* focus = QApplication::focusWidget();
-    if (!key || widget == nullptr || widget->window() != this ||
-        qobject_cast<QLineEdit*>(focus) != nullptr || qobject_cast<QMenuBar*>(focus) != nullptr ||
-        qobject_cast<QMenuBar*>(widget) != nullptr) {
+    if (!key || widget == nullptr || widget->window() != this) {
         return QMainWindow::eventFilter(watched, event);
     }
     const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
     const std::optional<CommandKey> command = commandKeyOf(keyEvent);
-    if (!command) {
+    // The menu bar keeps its own keys; a field its own too, all but Esc.
+    QWidget* focus = QApplication::focusWidget();
+    const bool inMenuBar =
+        qobject_cast<QMenuBar*>(focus) != nullptr || qobject_cast<QMenuBar*>(widget) != nullptr;
+    const bool inField = qobject_cast<QLineEdit*>(focus) != nullptr;
+    if (!command || inMenuBar || (inField && *command != CommandKey::Close)) {
         return QMainWindow::eventFilter(watched, event);
     }
     if (event->type() == QEvent::KeyRelease) {

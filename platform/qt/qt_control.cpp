@@ -1,6 +1,5 @@
 #include "platform/qt/qt_control.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -130,8 +129,10 @@ void QtControl::onClick(std::function<void()> handler) {
 
 void QtControl::setVisible(bool visible) {
     // A hidden control gives the keyboard focus to its window, never to the next control; so does
-    // a frame that holds the focused control of its group.
-    if (!visible && (widget_->hasFocus() || widget_->isAncestorOf(QApplication::focusWidget()))) {
+    // a frame that holds the focused control of its group. The window's focus counts while the
+    // window is not active too (as after a dialog, where no window manager gives it back).
+    QWidget* focus = widget_->window()->focusWidget();
+    if (!visible && focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus))) {
         // Every control lies in a form's window.
         dynamic_cast<FormWindow&>(*widget_->window()).takeFocusItself(false);
     }

@@ -3,6 +3,8 @@
 // suite with its backend's driver: INSTANTIATE_TEST_SUITE_P(Qt, FormContract, Values(&make)).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "tests/support/form_contract.h"
@@ -134,7 +136,9 @@ TEST_P(FormContract, CommandKeysRunOncePerPressWhereverTheFocusIsButInAField) {
     driver->paste(*form, "Edit1", "ab");
     driver->pressKey(*form, Key::Left);
     driver->pressKey(*form, Key::CtrlEqual);
-    EXPECT_EQ(commands, (std::vector{Enlarge, Enlarge, Shrink, Previous, Next, Previous}));
+    driver->pressKey(*form, Key::Escape);
+    EXPECT_EQ(commands, (std::vector{Enlarge, Enlarge, Shrink, Previous, Next, Previous, Close}))
+        << "a field keeps its keys, but for Esc";
 }
 
 TEST_P(FormContract, SpaceAndEnterClickTheFocusedPushButton) {
@@ -250,6 +254,34 @@ TEST_P(FormContract, TheCloseBoxHidesAWindowAndOnlyTheMainWindowEndsTheProgram) 
     driver->pressCloseBox(*form);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(driver->ended()) << "the first form created is the main window";
+}
+
+TEST_P(FormContract, AWindowOpenedFromAControlTakesTheKeyboardAndGivesItBackOnceHidden) {
+    platform::FormDesign secondDesign = contractDesign();
+    secondDesign.name = "Form4";
+    secondDesign.menu.clear();
+    auto second = driver->toolkit().createForm(secondDesign);
+    second->onCommandKey([&](platform::CommandKey key) {
+        if (key == platform::CommandKey::Close) {
+            second->hide();
+        }
+    });
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Esc", [&] { driver->pressKey(*second, Key::Escape); }},
+        {"the close box", [&] { driver->pressCloseBox(*second); }},
+    };
+    for (const auto& [way, hide] : ways) {
+        SCOPED_TRACE(way);
+        click("Button1");  // the focus elsewhere in the window
+        second->showFrom(control("Button2"));
+        EXPECT_TRUE(driver->isActive(*second));
+        EXPECT_EQ(driver->focus(*second, secondDesign), "Button1") << "its first control";
+        driver->pressKey(*second, Key::Tab);
+        hide();
+        EXPECT_FALSE(second->isVisible());
+        EXPECT_TRUE(driver->isActive(*form));
+        EXPECT_EQ(focus(), "Button2") << "the control that opened it";
+    }
 }
 
 TEST_P(FormContract, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
