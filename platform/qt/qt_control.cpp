@@ -160,7 +160,10 @@ void QtControl::setText(const std::string& text) {
     if (auto* label = qobject_cast<QLabel*>(widget_)) {
         label->setText(value);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
-        edit->setText(value);
+        // A field told its own text again tells a screen reader nothing: no event for it.
+        if (edit->text() != value) {
+            edit->setText(value);
+        }
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
         button->setText(value);
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget_)) {
