@@ -218,6 +218,17 @@ TEST_P(FormContract, ACheckBoxTurnsOverOnAClickOrSpaceAndThenRunsItsHandler) {
     EXPECT_FALSE(box.isChecked());
 }
 
+TEST_P(FormContract, ADisabledControlIsNoStopOfTheTabKey) {
+    click("Button2");
+    control("CheckBox1").setEnabled(false);
+    driver->pressKey(*form, Key::Tab);
+    EXPECT_EQ(focus(), "Button1") << "round past the disabled box";
+    control("CheckBox1").setEnabled(true);
+    click("Button2");
+    driver->pressKey(*form, Key::Tab);
+    EXPECT_EQ(focus(), "CheckBox1");
+}
+
 TEST_P(FormContract, ALeftFieldKeepsWhatTheProgramsCodePageHoldsOfItsText) {
     driver->paste(*form, "Edit1", "Петя😀 中 Ё");
     EXPECT_EQ(control("Edit1").text(), "Петя😀 中 Ё") << "as typed while the field has the focus";
