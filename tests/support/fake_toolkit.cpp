@@ -52,7 +52,7 @@ FakeForm::FakeForm(const platform::FormDesign& design, FakeToolkit& toolkit, boo
     : design_(design),
       toolkit_(toolkit),
       isMain_(isMain),
-      radioPresses_(FakeToolkit::DoubleClickInterval.count()) {
+      secondClicks_(FakeToolkit::DoubleClickInterval.count()) {
     for (const auto& row : design_.controls) {
         controls_.emplace(row.name, std::make_unique<FakeControl>(row, *this));
     }
@@ -149,10 +149,13 @@ void FakeForm::click(std::string_view name, std::chrono::milliseconds after) {
     ASSERT_TRUE(control.isEnabled()) << name << " is disabled";
     time_ += after;
     if (control.design().kind == platform::ControlKind::RadioButton) {
-        if (control.isChecked() || !radioPresses_.acceptPress(time_.count())) {
+        if (control.isChecked() || !secondClicks_.acceptRadioPress(time_.count())) {
             return;
         }
         control.setChecked(true);
+    } else if (control.design().kind == platform::ControlKind::Image &&
+               !secondClicks_.acceptPicturePress(time_.count())) {
+        return;
     } else if (control.design().kind == platform::ControlKind::CheckBox) {
         control.setChecked(!control.isChecked());
     }
@@ -183,6 +186,8 @@ void FakeForm::choose(std::string_view name) {
             ASSERT_TRUE(isMenuItemVisible(item.parent)) << item.parent << " is hidden";
         }
     }
+    time_ += DeliberatePause;
+    secondClicks_.commandGiven(time_.count());
     auto handler = menuHandlers_.find(name);
     if (handler != menuHandlers_.end()) {
         run(handler->second);

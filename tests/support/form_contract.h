@@ -44,7 +44,8 @@ class FormDriver {
     /// Whether the window is (or, within a moment, becomes) the active window, the one that gets
     /// the keys, without the driver activating it.
     virtual bool isActive(platform::Form& form) = 0;
-    /// Chooses a visible item of the menu bar, as a click on it would.
+    /// Chooses a visible item of the menu bar, as a click on it would, a deliberate pause after
+    /// the driver's previous gesture; the clicks after it are timed from it.
     virtual void chooseMenuItem(platform::Form& form, const platform::FormDesign& design,
                                 std::string_view name) = 0;
     /// The close box of the window's frame.
@@ -58,8 +59,8 @@ class FormDriver {
 using FormDriverFactory = std::unique_ptr<FormDriver> (*)(platform::Prompts& prompts);
 
 /// Two buttons and a field around two sets of four option buttons in the same places, the second
-/// set hidden, as the test window has them; a menu with an item that starts hidden. The field and
-/// the first option button have a name and a description for a screen reader.
+/// set hidden, as the test window has them, and a picture; a menu with an item that starts hidden.
+/// The field and the first option button have a name and a description for a screen reader.
 platform::FormDesign contractDesign();
 
 /// The form contract's tests, over the driver of the backend the test program instantiates them
