@@ -7,7 +7,25 @@ ACCESSIBLE=$(dirname "${BASH_SOURCE[0]}")/accessible_tree.py
 eval "$(dbus-launch --sh-syntax)"
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 bus_launcher=$!
-trap 'kill "$bus_launcher" "$DBUS_SESSION_BUS_PID" ${listener:-} ${PROGRAM_PID:-} 2>/dev/null || true' EXIT
+# The processes below one: the buses' own daemons and the services they started.
+descendants() {
+    local child
+    for child in $(pgrep -P "$1"); do
+        descendants "$child"
+        echo "$child"
+    done
+}
+# The buses and everything they started end with the script, as the program does: watch_program
+# (lib.sh) sets the script's one exit trap, so it is given this one.
+end_session() {
+    kill ${PROGRAM_PID:-} ${listener:-} $(descendants "$bus_launcher") "$bus_launcher" \
+        $(descendants "$DBUS_SESSION_BUS_PID") "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
+}
+trap end_session EXIT
+watch_program() {
+    PROGRAM_PID=$!
+    trap end_session EXIT
+}
 has_accessibility_bus() {
     dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
         >/dev/null 2>&1
