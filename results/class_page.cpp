@@ -118,9 +118,9 @@ thead { display: table-header-group; }
 tr { break-inside: avoid; }
 th { text-align: left; font-weight: bold; border-bottom: 1px solid #1a1a1a; }
 th, td { padding: 1.2mm 1.5mm; vertical-align: top; }
-td { border-bottom: 0.5px solid #c8c8c8; }
+td { border-bottom: 0.5px solid #c8c8c8; overflow-wrap: anywhere; }
 .count { text-align: right; white-space: nowrap; }
-td.file { overflow-wrap: anywhere; color: #555; font-size: 9pt; }
+td.file { color: #555; font-size: 9pt; }
 td.missed { font-size: 9pt; }
 .students th.name { width: 27%; }
 .students th.missed { width: 21%; }

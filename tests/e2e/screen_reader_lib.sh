@@ -5,27 +5,9 @@
 ACCESSIBLE=$(dirname "${BASH_SOURCE[0]}")/accessible_tree.py
 
 eval "$(dbus-launch --sh-syntax)"
+end_with_script "$DBUS_SESSION_BUS_PID"
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
-bus_launcher=$!
-# The processes below one: the buses' own daemons and the services they started.
-descendants() {
-    local child
-    for child in $(pgrep -P "$1"); do
-        descendants "$child"
-        echo "$child"
-    done
-}
-# The buses and everything they started end with the script, as the program does: watch_program
-# (lib.sh) sets the script's one exit trap, so it is given this one.
-end_session() {
-    kill ${PROGRAM_PID:-} ${listener:-} $(descendants "$bus_launcher") "$bus_launcher" \
-        $(descendants "$DBUS_SESSION_BUS_PID") "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
-}
-trap end_session EXIT
-watch_program() {
-    PROGRAM_PID=$!
-    trap end_session EXIT
-}
+end_with_script $!
 has_accessibility_bus() {
     dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
         >/dev/null 2>&1
@@ -35,7 +17,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 events=$FILES/focus-events
 "$ACCESSIBLE" events >"$events" &
-listener=$!
+end_with_script $!
 poll "the focus events are not listened to" grep -qx listening "$events"
 
 tree=$FILES/tree

@@ -8,8 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 openbox --sm-disable >/dev/null 2>&1 &
-window_manager=$!
-trap 'kill "$window_manager" 2>/dev/null || true' EXIT
+end_with_script $!
 poll "openbox did not start" wmctrl -m >/dev/null
 
 # The frame of the window (not its client area) is centred on the work area, with 1/DIVISOR of
@@ -26,7 +25,6 @@ expect_centred() {
 }
 
 start_program
-trap 'kill "$PROGRAM_PID" "$window_manager" 2>/dev/null || true' EXIT
 expect_centred "$(wait_window "$APP_CAPTION" "$WELCOME_SIZE")"
 test_window=$(open_test_window)
 expect_centred "$test_window"
