@@ -23,7 +23,7 @@ constexpr const char* AnswerKeysHint = "Ответ — клавиши 1–4";
 
 }  // namespace
 
-std::string questionAnnouncement(const exam::Test& test, int question) {
+std::string questionReading(const exam::Test& test, int question) {
     std::string text(bank::questionText(test, question));
     if (const std::string_view figure = bank::figureText(test, question); !figure.empty()) {
         text += "\n" + figureName(question) + ": ";
@@ -31,7 +31,11 @@ std::string questionAnnouncement(const exam::Test& test, int question) {
     }
     text += "\n";
     text += bank::optionsText(test, question);
-    return text + "\n" + AnswerKeysHint;
+    return text;
+}
+
+std::string questionAnnouncement(const exam::Test& test, int question) {
+    return questionReading(test, question) + "\n" + AnswerKeysHint;
 }
 
 TForm1::TForm1(platform::Toolkit& toolkit, exam::RunState& state)
@@ -210,7 +214,7 @@ void TForm1::enlargeQuestion() {
 }
 
 void TForm1::Button1Click() {
-    details_->form().show();
+    details_->form().showFrom(form_->control(DetailsButton));
 }
 
 void TForm1::Button2Click() {
@@ -237,7 +241,7 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button4Click() {
-    review_->open(sequencer_->test());
+    review_->open(sequencer_->test(), form_->control(ReviewButton));
 }
 
 void TForm1::N9Click() {
