@@ -26,7 +26,7 @@ constexpr const char* AnswerKeysHint = "Ответ — клавиши 1–4";
 
 }  // namespace
 
-std::string questionAnnouncement(const exam::Test& test, int question) {
+std::string questionReading(const exam::Test& test, int question) {
     std::string text(bank::questionText(test, question));
     if (const std::string_view figure = bank::figureText(test, question); !figure.empty()) {
         text += "\n" + figureName(question) + ": ";
@@ -34,7 +34,11 @@ std::string questionAnnouncement(const exam::Test& test, int question) {
     }
     text += "\n";
     text += bank::optionsText(test, question);
-    return text + "\n" + AnswerKeysHint;
+    return text;
+}
+
+std::string questionAnnouncement(const exam::Test& test, int question) {
+    return questionReading(test, question) + "\n" + AnswerKeysHint;
 }
 
 TForm1::TForm1(platform::Toolkit& toolkit, exam::RunState& state)
@@ -209,7 +213,7 @@ void TForm1::enlargeQuestion() {
 }
 
 void TForm1::Button1Click() {
-    details_->form().show();
+    details_->form().showFrom(form_->control(DetailsButton));
 }
 
 void TForm1::Button2Click() {
@@ -237,12 +241,13 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button4Click() {
-    review_->open(sequencer_->test());
+    review_->open(sequencer_->test(), form_->control(ReviewButton));
 }
 
 void TForm1::Button5Click() {
     const exam::Test& ended = sequencer_->test();
-    practice_->open(ended, exam::practiceVariants(bank::tests(), ended.number, results_));
+    practice_->open(ended, exam::practiceVariants(bank::tests(), ended.number, results_),
+                    form_->control(PracticeButton));
 }
 
 void TForm1::N9Click() {

@@ -106,8 +106,11 @@ inline constexpr int TestCount = static_cast<int>(std::size(TestItems));
 /// The name of question k's figure for a screen reader ("Рисунок к вопросу 7").
 std::string figureName(int question);
 
-/// What a screen reader reads when question k of `test` is shown: its number, text, drawing,
-/// four options and how to answer.
+/// What a screen reader reads of question k of `test`: its number, text, drawing and four options.
+std::string questionReading(const exam::Test& test, int question);
+
+/// What a screen reader reads when question k of `test` is shown in the test: questionReading()
+/// and how to answer.
 std::string questionAnnouncement(const exam::Test& test, int question);
 
 /// The test window's design.

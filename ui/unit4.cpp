@@ -84,6 +84,12 @@ platform::FormDesign form4Design(const exam::Test& test) {
 TForm4::TForm4(platform::Toolkit& toolkit)
     : form_(toolkit.createForm(form4Design(bank::firstTest()))) {
     form_->control(form4::HideButton).onClick([this] { Button1Click(); });
+    // Esc hides it as "Скрыть" does, in a field too.
+    form_->onCommandKey([this](platform::CommandKey key) {
+        if (key == platform::CommandKey::Close) {
+            Button1Click();
+        }
+    });
 }
 
 void TForm4::showTest(const exam::Test& test) {

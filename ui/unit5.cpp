@@ -5,6 +5,7 @@
 #include "data/question_table.h"
 #include "ui/design_rows.h"
 #include "ui/question_views.h"
+#include "ui/unit1.h"
 
 namespace ui {
 namespace {
@@ -64,6 +65,18 @@ platform::FormDesign form5Design(const exam::Test& test) {
     return design;
 }
 
+std::string stepReading(const exam::AnswerSheet& sheet, const exam::Test& test, int question) {
+    std::string text = exam::allRight(sheet, test) ? std::string(exam::AllRightText) + "\n" : "";
+    text += exam::reviewStatus(sheet, test, question) + "\n" + questionReading(test, question);
+    text += "\n";
+    text += bank::solutionText(test, question);
+    if (const std::optional<int> mistake = exam::reviewedMistake(sheet, test, question)) {
+        text += "\n";
+        text += bank::mistakeText(test, question, *mistake);
+    }
+    return text;
+}
+
 TForm5::TForm5(platform::Toolkit& toolkit, const exam::AnswerSheet& sheet)
     : sheet_(sheet),
       review_(sheet, bank::firstTest()),
@@ -71,18 +84,19 @@ TForm5::TForm5(platform::Toolkit& toolkit, const exam::AnswerSheet& sheet)
     form_->control(BackButton).onClick([this] { Button1Click(); });
     form_->control(NextButton).onClick([this] { Button2Click(); });
     form_->control(MistakesOnlyBox).onClick([this] { CheckBox1Click(); });
-    form_->control(MistakesOnlyBox).setChecked(review_.mistakesOnly());
-    // Left and Right step as the two buttons do, wherever the focus is.
+    // Left and Right step as the two buttons do, wherever the focus is; Esc hides the window.
     form_->onCommandKey([this](platform::CommandKey key) {
         if (key == platform::CommandKey::Previous) {
             Button1Click();
         } else if (key == platform::CommandKey::Next) {
             Button2Click();
+        } else if (key == platform::CommandKey::Close) {
+            form_->hide();
         }
     });
 }
 
-void TForm5::open(const exam::Test& test) {
+void TForm5::open(const exam::Test& test, platform::Control& opener) {
     if (shownQuestion_) {
         showViews(*shownQuestion_, shownMistake_, false);
         shownQuestion_.reset();
@@ -92,7 +106,8 @@ void TForm5::open(const exam::Test& test) {
     }
     review_.start(test);
     showStep();
-    form_->show();
+    form_->showFrom(opener);
+    announceStep();
 }
 
 void TForm5::showTest(const exam::Test& test) {
@@ -105,16 +120,23 @@ void TForm5::showTest(const exam::Test& test) {
 void TForm5::Button1Click() {
     review_.previous();
     showStep();
+    announceStep();
 }
 
 void TForm5::Button2Click() {
     review_.next();
     showStep();
+    announceStep();
 }
 
 void TForm5::CheckBox1Click() {
+    const int shown = review_.current();
     review_.setMistakesOnly(form_->control(MistakesOnlyBox).isChecked());
     showStep();
+    // The box keeps the focus while the question stays.
+    if (review_.current() != shown) {
+        announceStep();
+    }
 }
 
 void TForm5::showStep() {
@@ -127,8 +149,21 @@ void TForm5::showStep() {
     shownMistake_ = exam::reviewedMistake(sheet_, test, question);
     form_->control(Counter).setText(exam::reviewCounter(test, question));
     form_->control(StatusLine).setText(exam::reviewStatus(sheet_, test, question));
-    form_->control(AllRightLabel).setVisible(exam::allRight(sheet_, test));
+    // With every answer right there is no mistake to keep to: the box filters nothing.
+    const bool allRight = exam::allRight(sheet_, test);
+    form_->control(AllRightLabel).setVisible(allRight);
+    platform::Control& mistakesOnly = form_->control(MistakesOnlyBox);
+    mistakesOnly.setChecked(!allRight && review_.mistakesOnly());
+    mistakesOnly.setEnabled(!allRight);
     showViews(question, shownMistake_, true);
+}
+
+void TForm5::announceStep() {
+    // Read again even where the window itself holds the focus already.
+    const exam::Test& test = review_.test();
+    form_->setAccessibleText(exam::reviewCounter(test, review_.current()),
+                             stepReading(sheet_, test, review_.current()));
+    form_->takeFocus();
 }
 
 void TForm5::showViews(int question, std::optional<int> mistake, bool visible) {

@@ -85,17 +85,21 @@ TForm6::TForm6(platform::Toolkit& toolkit, const exam::AnswerSheet& sheet)
         }
     }
     form_->onDigitKey([this](int digit) { answerByKey(digit); });
-    // Right goes on as "Дальше" does, wherever the focus is; Ctrl + plus enlarges the question.
+    // Right goes on as "Дальше" does, wherever the focus is; Ctrl + plus enlarges the question;
+    // Esc hides the window.
     form_->onCommandKey([this](platform::CommandKey key) {
         if (key == platform::CommandKey::Next) {
             Button1Click();
         } else if (key == platform::CommandKey::Enlarge) {
             enlargeQuestion();
+        } else if (key == platform::CommandKey::Close) {
+            form_->hide();
         }
     });
 }
 
-void TForm6::open(const exam::Test& ended, std::vector<exam::Test> variants) {
+void TForm6::open(const exam::Test& ended, std::vector<exam::Test> variants,
+                  platform::Control& opener) {
     const std::vector<int> missed = exam::missedQuestions(sheet_, ended);
     practice_.emplace(missed, std::move(variants));
     if (practice_->done()) {
@@ -103,7 +107,7 @@ void TForm6::open(const exam::Test& ended, std::vector<exam::Test> variants) {
     } else {
         showQuestion();
     }
-    form_->show();
+    form_->showFrom(opener);
     focusStep();
 }
 

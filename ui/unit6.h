@@ -21,8 +21,9 @@ class TForm6 {
     TForm6(platform::Toolkit& toolkit, const exam::AnswerSheet& sheet);
 
     /// Shows the window at the first topic missed in `ended`, as the answers stand now, its
-    /// questions taken from `variants` in this order.
-    void open(const exam::Test& ended, std::vector<exam::Test> variants);
+    /// questions taken from `variants` in this order; opened from `opener`, which has the focus
+    /// again once the window is hidden.
+    void open(const exam::Test& ended, std::vector<exam::Test> variants, platform::Control& opener);
 
     /// RadioButton1Click .. RadioButton4Click: option j was selected.
     void RadioButtonClick(int option);

@@ -23,6 +23,7 @@ class Win32Control : public Control {
     bool isVisible() const override;
     std::string text() const override;
     void setText(const std::string& text) override;
+    void setEnabled(bool enabled) override;
     bool isChecked() const override;
     void setChecked(bool checked) override;
     void onClick(std::function<void()> handler) override { click_ = std::move(handler); }
@@ -31,6 +32,7 @@ class Win32Control : public Control {
     void setPicture(const Picture& picture, const Rect& place) override;
 
     HWND window() const { return window_; }
+    Win32Form& form() const { return form_; }
     /// The control of a child window of a form.
     static Win32Control* of(HWND window);
 
