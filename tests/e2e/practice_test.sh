@@ -69,11 +69,10 @@ finish_test "$test_window" "$report"
 dismiss Warning
 expect_report "$report" 1 "Никитин" "Павел" "Олегович" "11Б" "${answers[@]}"
 
-# Topic 5 on test 2: wrong, by a click.
+# Topic 5 on test 2: wrong, by a click. The window takes the keyboard as it opens.
+count=$(before)
 click Form1 Button5 "$test_window"
 practice=$(wait_window "$PRACTICE_CAPTION" "$PRACTICE_SIZE")
-count=$(before)
-xdotool windowfocus --sync "$practice"
 expect_question "$count" "Тема 1 из 3, вариант 1" "Импульс и закон сохранения импульса" 5
 count=$(before)
 click Form6 "RadioButton$((key2[4] % 4 + 1))" "$practice"
