@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run check install bench screenshots windows check-windows format clean
+.PHONY: deps configure build run check check-office install bench screenshots windows check-windows format clean
 
 deps:
 	@tools/install-deps.sh
@@ -20,7 +20,12 @@ run: build
 	@tools/run.sh $(BUILD_DIR)/app/ege-physics
 
 check: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --label-exclude office
+
+# The class results in LibreOffice (Calc and Writer, about 300 MB to install; a minute to run).
+check-office: build
+	@tools/install-deps.sh --office
+	@cd $(BUILD_DIR) && ctest --output-on-failure --label-regex office
 
 # The program stripped of its debug information, its desktop entry and its icon, under PREFIX.
 install: build
@@ -31,7 +36,6 @@ bench: build
 	@bench/run.sh $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
 
 screenshots: build
-	@tools/install-deps.sh --screenshots
 	@tools/screenshots.sh $(BUILD_DIR)
 
 # The Windows executable, cross-built: its pictures and its icon come from this machine's renderers.

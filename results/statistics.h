@@ -21,16 +21,40 @@ struct QuestionResult {
     /// Chosen texts that are no option, as written, with how many reports hold each, the most
     /// frequent first.
     std::vector<std::pair<std::string, int>> otherTexts;
-    /// The share right in the upper third of the class (by number of right answers) minus the
-    /// share right in its lower third; none with fewer than 3 reports.
+    /// The discrimination index: the correlation between the question's score (1 right, 0 not)
+    /// and the number of right answers to the other questions, −1 to 1; none with fewer than
+    /// 3 reports, or where either score is the same for every report.
     std::optional<double> discrimination;
+    /// The shares of the upper and the lower third of the class (by number of right answers)
+    /// that chose option j; none with fewer than 3 reports. Reports with the same number of
+    /// right answers at a third's edge share its remaining places equally, so the order the
+    /// reports come in never counts.
+    std::optional<std::array<double, exam::OptionCount>> upperChose;
+    std::optional<std::array<double, exam::OptionCount>> lowerChose;
 
     /// The facility index: the share of the reports that answered right, 0 to 1.
     double facility() const { return reports == 0 ? 0.0 : static_cast<double>(right) / reports; }
 };
 
+/// What item analysis asks the teacher to look at in a question.
+struct QuestionFlags {
+    bool veryHard = false;                ///< Facility 5 % or less.
+    bool veryEasy = false;                ///< Facility 95 % or more.
+    bool lowDiscrimination = false;       ///< Discrimination from 0 to below 0.30.
+    bool negativeDiscrimination = false;  ///< Discrimination below 0.
+    /// Wrong options that the upper third chose more often than the lower.
+    std::vector<int> optionsOfTheStrong;
+
+    bool any() const {
+        return veryHard || veryEasy || lowDiscrimination || negativeDiscrimination ||
+               !optionsOfTheStrong.empty();
+    }
+};
+
 /// The 25 questions, the most missed first: by facility, lowest first, then by number.
 std::vector<QuestionResult> questionResults(const std::vector<StudentReport>& reports);
+
+QuestionFlags flagsOf(const QuestionResult& result);
 
 /// The reports by result: line 1's percentage, highest first, then the rows' right answers, then
 /// the order they come in.

@@ -50,6 +50,7 @@ void fillClassFolder(const fs::path& folder) {
     }
     const auto in = [&](const std::string& name) { return folder / utf8Path(name); };
     write(in("пустой.doc"), "");
+    write(in("заметки.txt"), "Собрать отчёты 10Б.\nВопрос 16 — разобрать на уроке.\n");
     write(in("фото.jpg"), std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01", 18));
     write(in("Обрезанный.doc"), classReport("Иванов Пётр 10Б.doc").substr(0, 700));
     write(in("Из блокнота.doc"), replacedLineEnds(classReport("Кузнецова Мария 10Б.doc")));

@@ -9,6 +9,7 @@ stops at any parse error.
 """
 import csv
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -23,7 +24,6 @@ CLASS = None
 TABLE = "Итоги класса.csv"
 PAGE = "Итоги класса.html"
 HTML = "{http://www.w3.org/1999/xhtml}"
-SVG = "{http://www.w3.org/2000/svg}"
 NOBODY = 65534
 
 
@@ -132,11 +132,15 @@ class ClassSummary(Folder):
     def test_the_table_reads_back_as_a_spreadsheet_reads_it(self):
         rows = self.read_table()
         header = rows[0]
-        self.assertEqual(header[:5], ["Файл", "Ученик", "Класс", "Процент", "Верных ответов"])
-        self.assertEqual(header[5:30], [f"Вопрос {k}" for k in range(1, 26)])
-        self.assertEqual(header[30], "Отчёт изменён")
-        self.assertTrue(all(len(row) == 31 for row in rows))
-        by_file = {row[0]: row for row in rows[1:]}
+        self.assertEqual(header[:6],
+                         ["№", "Файл", "Ученик", "Класс", "Процент", "Верных ответов"])
+        self.assertEqual(header[6:31], [f"Вопрос {k}" for k in range(1, 26)])
+        self.assertEqual(header[31], "Отчёт изменён")
+        self.assertTrue(all(len(row) == 32 for row in rows))
+        self.assertEqual([row[0] for row in rows[1:]], ["1", "2", "3", "4", "5", "6"])
+        self.assertEqual([row[4] for row in rows[1:]], ["100", "76", "64", "60", "28", "0"],
+                         "by result, as on the page")
+        by_file = {row[1]: row[1:] for row in rows[1:]}
         self.assertEqual(sorted(by_file), sorted(os.listdir(CLASS)))
         elkina = by_file["Ёлкина Анна 10Б.doc"]
         self.assertEqual(elkina[1:5], ["Ёлкина Анна Сергеевна", "10Б", "76", "19"])
@@ -159,11 +163,16 @@ class ClassSummary(Folder):
     def test_the_page_is_well_formed_and_self_contained(self):
         page = self.read_page()
         self.assertEqual(page.get("lang"), "ru")
+        ids = {element.get("id") for element in page.iter() if element.get("id")}
         for element in page.iter():
             self.assertNotEqual(element.tag, HTML + "script")
             self.assertNotEqual(element.tag, HTML + "link")
-            for attribute in ("src", "href"):
-                self.assertIsNone(element.get(attribute), ElementTree.tostring(element))
+            # Links only within the page, pictures only in it.
+            href = element.get("href")
+            if href is not None:
+                self.assertTrue(href.startswith("#") and href[1:] in ids, href)
+            src = element.get("src")
+            self.assertTrue(src is None or src.startswith("data:"), ElementTree.tostring(element))
         styles = [text_of(style) for style in page.iter(HTML + "style")]
         self.assertTrue(any("@page { size: A4" in style for style in styles))
         self.assertFalse(any("url(" in style or "@import" in style for style in styles))
@@ -172,15 +181,15 @@ class ClassSummary(Folder):
         page = self.read_page()
         table = next(t for t in page.iter(HTML + "table") if t.get("class") == "students")
         rows = [[text_of(cell) for cell in row] for row in table.find(HTML + "tbody")]
-        self.assertEqual([row[3] for row in rows],
-                         ["100\u00a0%", "76\u00a0%", "64\u00a0%", "60\u00a0%", "28\u00a0%",
-                          "0\u00a0%"])
+        self.assertEqual([row[3].split("%")[0] for row in rows],
+                         ["100\u00a0", "76\u00a0", "64\u00a0", "60\u00a0", "28\u00a0", "0\u00a0"])
         self.assertTrue(rows[2][1].startswith("Петров Илья Ильич отчёт изменён"))
 
     def test_the_page_shows_the_questions_most_missed_first(self):
         page = self.read_page()
-        chart = next(page.iter(SVG + "svg"))
-        bars = [float(bar.get("width")) for bar in chart.iter(SVG + "rect")]
+        chart = next(t for t in page.iter(HTML + "table") if t.get("class") == "facility")
+        bars = [int(re.fullmatch(r"width: (\d+)%", bar.get("style")).group(1))
+                for bar in chart.iter(HTML + "span") if "fill" in bar.get("class", "")]
         self.assertEqual(len(bars), 25)
         self.assertEqual(bars, sorted(bars), "the most missed at the top")
         questions = [section for section in page.iter(HTML + "section")
