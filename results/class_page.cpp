@@ -360,15 +360,14 @@ std::vector<std::string> flagTexts(const QuestionResult& result) {
     const QuestionFlags flags = flagsOf(result);
     std::vector<std::string> texts;
     if (flags.veryHard) {
-        texts.emplace_back("очень трудный: верно ответили не больше 5" + std::string(NoBreak) +
-                           "%");
+        texts.push_back("очень трудный: верно ответили не больше " + percent(VeryHardPercent));
     }
     if (flags.veryEasy) {
-        texts.emplace_back("очень лёгкий: верно ответили не меньше 95" + std::string(NoBreak) +
-                           "%");
+        texts.push_back("очень лёгкий: верно ответили не меньше " + percent(VeryEasyPercent));
     }
     if (flags.lowDiscrimination) {
-        texts.emplace_back("индекс различения ниже 0,30 — стоит проверить");
+        texts.push_back("индекс различения ниже " + indexText(LowDiscrimination) +
+                        " — стоит проверить");
     }
     if (flags.negativeDiscrimination) {
         texts.emplace_back(

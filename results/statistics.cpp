@@ -13,9 +13,6 @@ namespace {
 // Item analysis needs a third of the class to be at least one report.
 constexpr int FewestReports = 3;
 constexpr double ThirdOfTheClass = 1.0 / 3.0;
-constexpr int VeryHardPercent = 5;
-constexpr int VeryEasyPercent = 95;
-constexpr double LowDiscrimination = 0.30;
 // Shares summed in another order may differ in their last bits: smaller differences are none.
 constexpr double SameShare = 1e-9;
 

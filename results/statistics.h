@@ -36,6 +36,12 @@ struct QuestionResult {
     double facility() const { return reports == 0 ? 0.0 : static_cast<double>(right) / reports; }
 };
 
+/// Where item analysis flags a question: facility at most or at least these percentages, a
+/// discrimination index below this.
+inline constexpr int VeryHardPercent = 5;
+inline constexpr int VeryEasyPercent = 95;
+inline constexpr double LowDiscrimination = 0.30;
+
 /// What item analysis asks the teacher to look at in a question.
 struct QuestionFlags {
     bool veryHard = false;                ///< Facility 5 % or less.
