@@ -7,8 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "data/bank.h"
 #include "data/bank_texts.h"
+#include "data/picture_views.h"
+#include "platform/bitmap_file.h"
+#include "platform/picture_fit.h"
 #include "results/messages.h"
+#include "results/png_picture.h"
 #include "results/statistics.h"
 #include "testing/answer_key.h"
 #include "testing/review.h"
@@ -177,6 +182,10 @@ sup, sub { font-size: max(0.8em, 11px); line-height: 0; }
 .question { break-inside: avoid; margin-top: 6mm; }
 .question .score, .student .score { font-weight: normal; }
 .question .text { margin: 1mm 0 2mm; }
+.area { position: relative; overflow: hidden; margin: 1mm 0 2mm; }
+.area img { position: absolute; height: auto; }
+.question .text { display: none; }
+@media screen and (max-width: 719px) { .question .text { display: block; } }
 .flags { margin: 1mm 0 2mm; padding-left: 5mm; color: #a4262c; }
 .options td:first-child { width: 38%; }
 .options .right td:first-child { font-weight: bold; }
@@ -208,7 +217,7 @@ std::string head(const ClassFolder& folder) {
     const std::string label = classLabel(folder);
     return "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-           "style-src 'unsafe-inline'\">\n"
+           "style-src 'unsafe-inline'; img-src data:\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
            "<title>Итоги класса" +
            (label.empty() ? "" : " — " + escaped(label)) + "</title>\n<style>" +
@@ -415,18 +424,84 @@ std::string otherAnswersRow(const QuestionResult& result) {
            cell("mistake", "ответ исправлен в отчёте после теста; считается неверным") + "</tr>\n";
 }
 
+// A percentage of `whole` for a place in CSS, to two decimals.
+std::string share(int part, int whole) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f%%", 100.0 * part / whole);
+    return text;
+}
+
+// A picture of the bank in a view of the question area, embedded in the page.
+struct AreaPicture {
+    std::string png;
+    platform::Rect place;  ///< Where the test window draws it in the area, at the size it shows.
+    std::string_view alternative;
+};
+
+std::optional<AreaPicture> areaPicture(const std::vector<unsigned char>& bitmap,
+                                       platform::Rect view, bool stretch,
+                                       std::string_view alternative) {
+    std::string png = pngOfBitmap(bitmap);
+    if (png.empty()) {
+        return std::nullopt;
+    }
+    const platform::BitmapFile file = *platform::readBitmapFile(bitmap);
+    const platform::PictureSize shown =
+        platform::fitPicture({file.width, file.height}, {view.w, view.h}, stretch);
+    return AreaPicture{std::move(png), {view.x, view.y, shown.w, shown.h}, alternative};
+}
+
+// The question area as the student saw it, scaled down on a narrow screen: the question's
+// picture and its figure where the test window places them, each with its text as the
+// alternative.
+std::string questionArea(int question) {
+    const std::string text =
+        std::string(bank::questionText(question)) + "\n" + std::string(bank::optionsText(question));
+    std::vector<AreaPicture> pictures;
+    for (auto picture :
+         {areaPicture(bank::questionBitmap(question), bank::questionViewPlace(question),
+                      bank::stretchesPicture(question), text),
+          areaPicture(bank::figureBitmap(question), bank::figureViewPlace(question), false,
+                      bank::figureText(question))}) {
+        if (picture) {
+            pictures.push_back(std::move(*picture));
+        }
+    }
+    if (pictures.empty()) {
+        return {};
+    }
+    int height = 0;
+    for (const AreaPicture& picture : pictures) {
+        height = std::max(height, picture.place.y + picture.place.h);
+    }
+    height = std::min(height, bank::QuestionAreaHeight);
+    const int width = bank::questionViewPlace(question).w;
+    std::string area = "<div class=\"area\" style=\"max-width: " + std::to_string(width) +
+                       "px; aspect-ratio: " + std::to_string(width) + " / " +
+                       std::to_string(height) + "\">";
+    for (const AreaPicture& picture : pictures) {
+        area += "<img src=\"data:image/png;base64," + base64(picture.png) +
+                "\" style=\"left: " + share(picture.place.x, width) +
+                "; top: " + share(picture.place.y, height) +
+                "; width: " + share(picture.place.w, width) + "\" alt=\"" +
+                escaped(picture.alternative) + "\">";
+    }
+    return area + "</div>\n";
+}
+
 std::string questionBlock(const QuestionResult& result) {
     const bank::QuestionTexts& texts = bank::testTexts[result.question - 1];
-    std::string block =
-        "<section class=\"question\" id=\"" + questionId(result.question) + "\">\n<h3>Вопрос " +
-        std::to_string(result.question) + " <span class=\"score\">— верно ответили " +
-        std::to_string(result.right) + " из " + std::to_string(result.reports) + " (" +
-        percent(roundedPercent(result.facility())) + "), индекс различения " +
-        (result.discrimination ? indexText(*result.discrimination) : "—") + "</span></h3>\n" +
-        flagList(result) + "<p class=\"text\">" + html(texts.question) +
-        "</p>\n<table class=\"options\">\n<thead><tr><th scope=\"col\">Вариант "
-        "ответа</th><th class=\"count\" scope=\"col\">Выбрали</th>"
-        "<th scope=\"col\">Типичная ошибка</th></tr></thead>\n<tbody>\n";
+    std::string block = "<section class=\"question\" id=\"" + questionId(result.question) +
+                        "\">\n<h3>Вопрос " + std::to_string(result.question) +
+                        " <span class=\"score\">— верно ответили " + std::to_string(result.right) +
+                        " из " + std::to_string(result.reports) + " (" +
+                        percent(roundedPercent(result.facility())) + "), индекс различения " +
+                        (result.discrimination ? indexText(*result.discrimination) : "—") +
+                        "</span></h3>\n" + flagList(result) + questionArea(result.question) +
+                        "<p class=\"text\">" + html(texts.question) +
+                        "</p>\n<table class=\"options\">\n<thead><tr><th scope=\"col\">Вариант "
+                        "ответа</th><th class=\"count\" scope=\"col\">Выбрали</th>"
+                        "<th scope=\"col\">Типичная ошибка</th></tr></thead>\n<tbody>\n";
     for (int option = 1; option <= exam::OptionCount; ++option) {
         block += optionRow(result, texts, option);
     }

@@ -106,7 +106,7 @@ function smallestShownText() {
     return smallest;
 }
 
-test('at every width the page scrolls only downwards and no text is below 11 px', async () => {
+test('at every width the page scrolls only downwards, shows its pictures and no text below 11 px', async () => {
     for (const width of widths) {
         const page = await open(width);
         const {scrollWidth, clientWidth} = await page.evaluate(() => ({
@@ -114,6 +114,8 @@ test('at every width the page scrolls only downwards and no text is below 11 px'
             clientWidth: document.documentElement.clientWidth,
         }));
         const smallest = await page.evaluate(smallestShownText);
+        const broken = await page.evaluate(() => [...document.images].filter((i) => !i.complete || i.naturalWidth === 0).length);
+        assert.equal(broken, 0, `${width} px: pictures not shown`);
         console.log(`${width} px: page ${scrollWidth} px wide, smallest text ${smallest.size} px («${smallest.text}»)`);
         assert.ok(scrollWidth <= clientWidth, `${width} px: the page is ${scrollWidth} px wide`);
         assert.ok(smallest.size >= smallestText, `${width} px: «${smallest.text}» at ${smallest.size} px`);

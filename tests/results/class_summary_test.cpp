@@ -68,6 +68,17 @@ void fillClassFolder(const fs::path& folder) {
 #endif
 }
 
+// The page with its pictures' data left out: they are the bank's renderings, tested with the bank
+// and, in the page, by their own tests.
+std::string withoutPictureData(std::string page) {
+    constexpr std::string_view Data = "data:image/png;base64,";
+    for (std::size_t at = page.find(Data); at != std::string::npos; at = page.find(Data, at + 1)) {
+        const std::size_t start = at + Data.size();
+        page.replace(start, page.find('"', start) - start, "…");
+    }
+    return page;
+}
+
 void expectGolden(const std::string& actual, const std::string& name) {
     const std::string expected = read(utf8Path(std::string(EXPECTED_DIR) + "/" + name));
     if (actual != expected) {
@@ -90,7 +101,8 @@ TEST(ClassSummary, IsTheExpectedTableAndPage) {
     EXPECT_EQ(utf8Path(files.table), folder / utf8Path(std::string(results::TableFileName)));
     EXPECT_EQ(utf8Path(files.page), folder / utf8Path(std::string(results::PageFileName)));
     expectGolden(read(utf8Path(files.table)), std::string(results::TableFileName));
-    expectGolden(read(utf8Path(files.page)), std::string(results::PageFileName));
+    expectGolden(withoutPictureData(read(utf8Path(files.page))),
+                 std::string(results::PageFileName));
 }
 
 TEST(ClassSummary, WrittenAgainIsTheSameAndLeavesNoOtherFile) {

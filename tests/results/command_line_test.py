@@ -197,6 +197,15 @@ class ClassSummary(Folder):
         self.assertEqual(len(questions), 25)
         self.assertEqual(sorted(section.get("id") for section in questions),
                          sorted(f"q{k}" for k in range(1, 26)))
+        for section in questions:
+            pictures = list(section.iter(HTML + "img"))
+            self.assertTrue(pictures, section.get("id"))
+            for picture in pictures:
+                self.assertTrue(picture.get("src").startswith("data:image/png;base64,"))
+                self.assertTrue(picture.get("alt"), section.get("id"))
+        graphs = list(next(s for s in questions if s.get("id") == "q9").iter(HTML + "img"))
+        self.assertTrue(graphs[0].get("alt").startswith("9. Какой из графиков"), graphs[0].get("alt"))
+        self.assertEqual(len(graphs), 2, "the question's picture and its graphs")
         first = text_of(questions[0].find(HTML + "h3"))
         self.assertTrue(first.startswith("Вопрос 16 — верно ответили 1 из 6"), first)
         rows = questions[0].find(HTML + "table").find(HTML + "tbody")
