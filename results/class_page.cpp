@@ -435,8 +435,22 @@ std::string share(int part, int whole) {
 struct AreaPicture {
     std::string png;
     platform::Rect place;  ///< Where the test window draws it in the area, at the size it shows.
+    int inkBottom = 0;     ///< Where its last row with print ends, at that size.
     std::string_view alternative;
 };
+
+// The rows down to the last that holds anything but white paper.
+int rowsWithInk(const platform::BitmapFile& file) {
+    constexpr std::uint32_t Paper = 0xFFFFFF;
+    for (int y = file.height; y > 0; --y) {
+        for (int x = 0; x < file.width; ++x) {
+            if (file.colour(file.row(y - 1), x) != Paper) {
+                return y;
+            }
+        }
+    }
+    return 0;
+}
 
 std::optional<AreaPicture> areaPicture(const std::vector<unsigned char>& bitmap,
                                        platform::Rect view, bool stretch,
@@ -448,13 +462,15 @@ std::optional<AreaPicture> areaPicture(const std::vector<unsigned char>& bitmap,
     const platform::BitmapFile file = *platform::readBitmapFile(bitmap);
     const platform::PictureSize shown =
         platform::fitPicture({file.width, file.height}, {view.w, view.h}, stretch);
-    return AreaPicture{std::move(png), {view.x, view.y, shown.w, shown.h}, alternative};
+    const int ink = (rowsWithInk(file) * shown.h + file.height - 1) / file.height;
+    return AreaPicture{std::move(png), {view.x, view.y, shown.w, shown.h}, ink, alternative};
 }
 
-// The question area as the student saw it, scaled down on a narrow screen: the question's
-// picture and its figure where the test window places them, each with its text as the
-// alternative.
+// The question area as the student saw it, scaled down on a narrow screen and without the white
+// under its print: the question's picture and its figure where the test window places them, each
+// with its text as the alternative.
 std::string questionArea(int question) {
+    constexpr int InkMargin = 4;
     const std::string text =
         std::string(bank::questionText(question)) + "\n" + std::string(bank::optionsText(question));
     std::vector<AreaPicture> pictures;
@@ -472,7 +488,7 @@ std::string questionArea(int question) {
     }
     int height = 0;
     for (const AreaPicture& picture : pictures) {
-        height = std::max(height, picture.place.y + picture.place.h);
+        height = std::max(height, picture.place.y + picture.inkBottom + InkMargin);
     }
     height = std::min(height, bank::QuestionAreaHeight);
     const int width = bank::questionViewPlace(question).w;

@@ -25,9 +25,8 @@ std::vector<unsigned char> bitmapOf(const std::vector<std::string>& rows, std::u
     put32(file, offset + rowBytes * static_cast<std::uint32_t>(rows.size()));
     put32(file, 0);
     put32(file, offset);
-    for (const std::uint32_t value :
-         {40u, width, static_cast<std::uint32_t>(rows.size()), 1u | 1u << 16, 0u, 0u, 0u, 0u, 2u,
-          0u}) {
+    for (const std::uint32_t value : {40u, width, static_cast<std::uint32_t>(rows.size()),
+                                      1u | 1u << 16, 0u, 0u, 0u, 0u, 2u, 0u}) {
         put32(file, value);
     }
     put32(file, zero);
