@@ -3,6 +3,8 @@ BUILD_DIR ?= build
 WINDOWS_BUILD_DIR ?= build-windows
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Settings of both builds, kept once given: the course author's details (README, "On Windows").
+EGE_SETTINGS ?=
 PREFIX ?= /usr/local
 
 .PHONY: deps configure build run check check-office install bench screenshots windows check-windows format clean
@@ -11,7 +13,7 @@ deps:
 	@tools/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(EGE_SETTINGS)
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -47,7 +49,7 @@ windows: configure
 		-DCMAKE_BUILD_TYPE=Release -DEGE_BANK_RENDER=$(abspath $(BUILD_DIR))/tools/ege-bank-render \
 		-DEGE_ICON_RENDER=$(abspath $(BUILD_DIR))/tools/ege-icon-render \
 		-DJPEG_INCLUDE_DIR=$(abspath $(WINDOWS_BUILD_DIR))/libjpeg/prefix/include \
-		-DJPEG_LIBRARY=$(abspath $(WINDOWS_BUILD_DIR))/libjpeg/prefix/lib/libjpeg.a
+		-DJPEG_LIBRARY=$(abspath $(WINDOWS_BUILD_DIR))/libjpeg/prefix/lib/libjpeg.a $(EGE_SETTINGS)
 	@cmake --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
 
 check-windows: windows

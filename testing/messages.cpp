@@ -16,9 +16,11 @@ std::string instructionsText() {
 }
 
 std::string aboutText() {
+    // The note's form needs a name: where no author is set, a placeholder stands for it.
+    const std::string name = *author::Name != '\0' ? author::Name : "(имя автора)";
     // Two pieces: the second starts with a space, so two spaces stand where they meet.
-    const std::string author = std::string("Автор программы ") + author::Name + " учащийся " +
-                               author::SchoolClass + " класса ";
+    const std::string author =
+        std::string("Автор программы ") + name + " учащийся " + author::SchoolClass + " класса ";
     const std::string school = std::string(" ") + author::School + ". ";
     return author + school;
 }

@@ -17,8 +17,9 @@ packages=(
 command -v npm >/dev/null || packages+=(npm)
 if [ "${1:-}" = --windows ]; then
     # dpkg-dev unpacks the source package of libjpeg-turbo, which has no mingw build in Debian;
-    # zlib has one.
-    packages+=(g++-mingw-w64-x86-64 wine wine64 nasm dpkg-dev libz-mingw-w64-dev)
+    # zlib has one. fonts-wine holds the fonts a Windows system has (Tahoma, the symbols of the
+    # caption buttons), which Wine installed without its recommends lacks.
+    packages+=(g++-mingw-w64-x86-64 wine wine64 fonts-wine nasm dpkg-dev libz-mingw-w64-dev)
 elif [ "${1:-}" = --office ]; then
     packages+=(libreoffice-calc libreoffice-writer libreoffice-l10n-ru python3-openpyxl)
 fi
@@ -27,12 +28,29 @@ missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+# On a shared machine another program may hold the package manager's locks for a while: wait up
+# to ten minutes rather than fail. apt-get waits for the packages' lock itself; for the lock of
+# the package lists it does not, so the update is tried again while another holds that lock.
+wait_seconds=600
+apt=(apt-get -o DPkg::Lock::Timeout=$wait_seconds)
+update_lists() {
+    local deadline=$((SECONDS + wait_seconds)) output
+    until output=$("${sudo[@]}" "${apt[@]}" update -qq 2>&1); do
+        if ! grep -q 'Could not get lock' <<<"$output" || [ "$SECONDS" -ge "$deadline" ]; then
+            printf '%s\n' "$output" >&2
+            return 1
+        fi
+        sleep 2
+    done
+    [ -z "$output" ] || printf '%s\n' "$output"
+}
+
 if [ ${#missing[@]} -gt 0 ]; then
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    update_lists
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # puppeteer-core drives the system's Chromium (it downloads no browser); install scripts are not run.

@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/bitmap_file.h"
@@ -174,7 +175,8 @@ void ImageView::paintEvent(QPaintEvent*) {
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event) {
-    event->setAccepted(static_cast<bool>(clicked));
+    pressed_ = static_cast<bool>(clicked);
+    event->setAccepted(pressed_);
 }
 
 void ImageView::mouseReleaseEvent(QMouseEvent* event) {
@@ -182,7 +184,8 @@ void ImageView::mouseReleaseEvent(QMouseEvent* event) {
         event->ignore();
         return;
     }
-    if (rect().contains(event->position().toPoint())) {
+    // A click is a press and a release on the view: a press held back is none.
+    if (std::exchange(pressed_, false) && rect().contains(event->position().toPoint())) {
         clicked();
     }
 }

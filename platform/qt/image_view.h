@@ -43,6 +43,7 @@ class ImageView : public QWidget {
     void prepareBitmap(std::span<const unsigned char> file);
 
     Picture picture_;
+    bool pressed_ = false;  ///< The left button went down on the view and is not released yet.
     QImage shown_;
     QSize preparedFor_;
     bool decoded_ = false;  ///< The picture's data has been read for `preparedFor_`.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -12,24 +13,43 @@
 #include "platform/event_handler.h"
 #include "platform/named.h"
 #include "platform/qt/font.h"
+#include "platform/qt/image_view.h"
 #include "platform/qt/qt_toolkit.h"
 #include "platform/qt/window_hints.h"
 
 namespace platform::qt {
 
-RadioPressFilter::RadioPressFilter(QObject* parent)
+SecondClickFilter::SecondClickFilter(QObject* parent)
     : QObject(parent), guard_(QGuiApplication::styleHints()->mouseDoubleClickInterval()) {}
 
-bool RadioPressFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) {
+void SecondClickFilter::menuItemChosen() {
+    if (lastMenuInput_) {
+        guard_.commandGiven(*lastMenuInput_);
+    }
+}
+
+bool SecondClickFilter::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (qobject_cast<QMenu*>(watched) != nullptr || qobject_cast<QMenuBar*>(watched) != nullptr) {
+        // A menu chooses an item on the release of the mouse button or on a key.
+        if (type == QEvent::MouseButtonRelease || type == QEvent::KeyPress) {
+            lastMenuInput_ =
+                static_cast<std::int64_t>(static_cast<QInputEvent*>(event)->timestamp());
+        }
+        return false;
+    }
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) {
         return false;
     }
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    const auto* radio = qobject_cast<QRadioButton*>(watched);
-    if (radio == nullptr || radio->isChecked() || mouse->button() != Qt::LeftButton) {
+    if (mouse->button() != Qt::LeftButton) {
         return false;
     }
-    return !guard_.acceptPress(static_cast<std::int64_t>(mouse->timestamp()));
+    const auto time = static_cast<std::int64_t>(mouse->timestamp());
+    if (const auto* radio = qobject_cast<QRadioButton*>(watched)) {
+        return !radio->isChecked() && !guard_.acceptRadioPress(time);
+    }
+    return dynamic_cast<ImageView*>(watched) != nullptr && !guard_.acceptPicturePress(time);
 }
 
 QtForm::QtForm(const FormDesign& design, QtToolkit& toolkit, bool isMain)
@@ -50,9 +70,10 @@ QtForm::QtForm(const FormDesign& design, QtToolkit& toolkit, bool isMain)
     client_->setFixedSize(design.clientWidth, design.clientHeight);
     window_->setClient(client_, design.resizable);
 
+    secondClicks_ = new SecondClickFilter(window_.get());
     buildMenu(design);
     buildControls(design);
-    filterRadioPresses();
+    filterSecondClicks();
     applyTabOrder(design);
     window_->fitScreen();
     window_->closeBox = [this] {
@@ -66,6 +87,9 @@ QtForm::QtForm(const FormDesign& design, QtToolkit& toolkit, bool isMain)
 QtForm::~QtForm() = default;
 
 void QtForm::buildMenu(const FormDesign& design) {
+    if (!design.menu.empty()) {
+        window_->menuBar()->installEventFilter(secondClicks_);
+    }
     std::map<std::string, QMenu*, std::less<>> submenus;
     auto hasItems = [&](const std::string& name) {
         return std::any_of(design.menu.begin(), design.menu.end(),
@@ -78,12 +102,14 @@ void QtForm::buildMenu(const FormDesign& design) {
             QMenu* submenu = item.parent.empty() ? window_->menuBar()->addMenu(caption)
                                                  : submenus.at(item.parent)->addMenu(caption);
             submenu->setObjectName(QString::fromStdString(item.name));
+            submenu->installEventFilter(secondClicks_);
             submenus.emplace(item.name, submenu);
             action = submenu->menuAction();
-        } else if (item.parent.empty()) {
-            action = window_->menuBar()->addAction(caption);
         } else {
-            action = submenus.at(item.parent)->addAction(caption);
+            action = item.parent.empty() ? window_->menuBar()->addAction(caption)
+                                         : submenus.at(item.parent)->addAction(caption);
+            QObject::connect(action, &QAction::triggered, secondClicks_,
+                             [filter = secondClicks_] { filter->menuItemChosen(); });
         }
         action->setObjectName(QString::fromStdString(item.name));
         action->setVisible(item.visible);
@@ -102,11 +128,12 @@ void QtForm::buildControls(const FormDesign& design) {
     }
 }
 
-void QtForm::filterRadioPresses() {
-    auto* filter = new RadioPressFilter(window_.get());
+void QtForm::filterSecondClicks() {
     for (const auto& [name, control] : controls_) {
-        if (qobject_cast<QRadioButton*>(control->widget()) != nullptr) {
-            control->widget()->installEventFilter(filter);
+        QWidget* widget = control->widget();
+        if (qobject_cast<QRadioButton*>(widget) != nullptr ||
+            dynamic_cast<ImageView*>(widget) != nullptr) {
+            widget->installEventFilter(secondClicks_);
         }
     }
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/double_click_guard.h"
@@ -18,16 +20,21 @@ namespace platform::qt {
 
 class QtToolkit;
 
-/// Holds back the second press of a double-click on the option buttons of a window.
-class RadioPressFilter : public QObject {
+/// Holds back the second press of a double-click on the option buttons and the pictures of a
+/// window (platform::DoubleClickGuard), watching its menus for the input that chooses an item.
+class SecondClickFilter : public QObject {
   public:
-    explicit RadioPressFilter(QObject* parent);
+    explicit SecondClickFilter(QObject* parent);
+
+    /// A menu item has been chosen, by the last input its menu took.
+    void menuItemChosen();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     DoubleClickGuard guard_;
+    std::optional<std::int64_t> lastMenuInput_;
 };
 
 /// A form built from its design table over Qt widgets.
@@ -56,7 +63,7 @@ class QtForm : public Form {
     void buildMenu(const FormDesign& design);
     void buildControls(const FormDesign& design);
     void applyTabOrder(const FormDesign& design);
-    void filterRadioPresses();
+    void filterSecondClicks();
     QAction* menuItem(std::string_view name) const;
     void paintBeforeTheEventLoop();
 
@@ -70,6 +77,7 @@ class QtForm : public Form {
     QWidget* client_ = nullptr;  ///< Owned by the window, in its scroll area.
     std::map<std::string, std::unique_ptr<QtControl>, std::less<>> controls_;
     std::map<std::string, QAction*, std::less<>> menuItems_;
+    SecondClickFilter* secondClicks_ = nullptr;  ///< Owned by the window.
 };
 
 }  // namespace platform::qt

@@ -5,6 +5,7 @@
 #include <shellapi.h>
 #include <shobjidl.h>
 
+#include "platform/win32/dialog_placement.h"
 #include "platform/windows/wide.h"
 
 namespace platform::win32 {
@@ -54,6 +55,7 @@ std::optional<std::string> chooseFolder(const std::string& title, const std::str
     dialog->SetTitle(widen(title).c_str());
     dialog->SetOkButtonLabel(widen(confirm).c_str());
     Released<IShellItem> chosen;
+    const SystemDialogPlacement placement;
     if (FAILED(dialog->Show(nullptr)) || FAILED(dialog->GetResult(chosen.put()))) {
         return std::nullopt;
     }

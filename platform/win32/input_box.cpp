@@ -60,15 +60,15 @@ void build(DialogBuilder& box, const std::wstring& caption, const std::wstring& 
            const std::wstring& defaultText) {
     const RECT screen = workAreaOf(box.dialog());
     const int margin = box.dluX(7);
-    const SIZE promptSize = box.textSize(prompt, (screen.right - screen.left) / 2);
+    const HWND label = box.addText(prompt, (screen.right - screen.left) / 2, {margin, margin}, -1);
+    RECT promptPlace{};
+    GetClientRect(label, &promptPlace);
     // 160 dialog units hold 40 average letters.
     const int fieldWidth = std::max<int>({box.dluX(160), box.captionRoom(caption) - 2 * margin,
-                                          promptSize.cx, box.buttonRowWidth(2)});
+                                          promptPlace.right, box.buttonRowWidth(2)});
     const int clientWidth = fieldWidth + 2 * margin;
 
-    box.add(L"STATIC", prompt, SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL,
-            {margin, margin, margin + promptSize.cx, margin + promptSize.cy}, -1);
-    const int fieldTop = margin + promptSize.cy + box.dluY(4);
+    const int fieldTop = margin + promptPlace.bottom + box.dluY(4);
     const HWND field = box.add(L"EDIT", limited(defaultText), WS_TABSTOP | ES_AUTOHSCROLL,
                                {margin, fieldTop, margin + fieldWidth, fieldTop + box.dluY(14)},
                                FieldId, WS_EX_CLIENTEDGE);

@@ -32,20 +32,22 @@ void build(DialogBuilder& box, const std::wstring& title, MessageIcon icon,
     const RECT screen = workAreaOf(box.dialog());
     const int margin = box.dluX(7);
     const int iconSize = GetSystemMetrics(SM_CXICON);
-    const SIZE textSize = box.textSize(text, (screen.right - screen.left) / 2);
     const int textLeft = margin + iconSize + box.dluX(7);
-    const int bodyHeight = std::max<int>(iconSize, textSize.cy);
-    const int clientWidth =
-        std::max<int>({textLeft + textSize.cx + margin,
-                       2 * margin + box.buttonRowWidth(buttons.size()), box.captionRoom(title)});
-
     const HWND iconControl = box.add(L"STATIC", L"", SS_ICON,
                                      {margin, margin, margin + iconSize, margin + iconSize}, -1);
     SendMessageW(iconControl, STM_SETICON,
                  reinterpret_cast<WPARAM>(LoadIconW(nullptr, systemIcon(icon))), 0);
-    const int textTop = margin + (bodyHeight - textSize.cy) / 2;
-    box.add(L"STATIC", text, SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL,
-            {textLeft, textTop, textLeft + textSize.cx, textTop + textSize.cy}, TextId);
+    const HWND label =
+        box.addText(text, (screen.right - screen.left) / 2, {textLeft, margin}, TextId);
+    RECT textPlace{};
+    GetClientRect(label, &textPlace);
+    const int bodyHeight = std::max<int>(iconSize, textPlace.bottom);
+    SetWindowPos(label, nullptr, textLeft, margin + (bodyHeight - textPlace.bottom) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int clientWidth =
+        std::max<int>({textLeft + textPlace.right + margin,
+                       2 * margin + box.buttonRowWidth(buttons.size()), box.captionRoom(title)});
+
     const int bottom = box.addButtons(buttons, margin + bodyHeight + box.dluY(7), clientWidth);
     box.finish(clientWidth, bottom + margin);
 }

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "platform/placement.h"
+#include "platform/win32/wrapped_text.h"
 
 namespace platform::win32 {
 namespace {
@@ -120,19 +121,8 @@ int DialogBuilder::dluY(int units) const {
     return MulDiv(units, base_.cy, 8);
 }
 
-SIZE DialogBuilder::textSize(const std::wstring& text, int maxWidth) const {
-    const HDC context = GetDC(dialog_);
-    const HGDIOBJ previous = SelectObject(context, font_);
-    RECT bounds{0, 0, maxWidth, 0};
-    // The flags of a static control with SS_NOPREFIX | SS_EDITCONTROL: words that do not fit a
-    // line are broken too.
-    DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &bounds,
-              DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX | DT_EDITCONTROL);
-    SelectObject(context, previous);
-    ReleaseDC(dialog_, context);
-    // A last letter may ink a pixel or two past its advance (Tahoma's do); keep them visible.
-    constexpr int Overhang = 2;
-    return {bounds.right - bounds.left + Overhang, bounds.bottom - bounds.top};
+HWND DialogBuilder::addText(const std::wstring& text, int maxWidth, POINT topLeft, int id) {
+    return createWrappedText(dialog_, text, font_, maxWidth, topLeft, id);
 }
 
 HWND DialogBuilder::add(const wchar_t* windowClass, const std::wstring& text, DWORD style,

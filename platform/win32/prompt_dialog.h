@@ -39,9 +39,9 @@ class DialogBuilder {
     /// Dialog units in pixels of this font, as the system's dialog layout rules give them.
     int dluX(int units) const;
     int dluY(int units) const;
-    /// The size of a static control showing a text as plain text, wrapped at `maxWidth` as such a
-    /// control wraps it.
-    SIZE textSize(const std::wstring& text, int maxWidth) const;
+    /// A static control showing a text as plain text at `topLeft`, wrapped at `maxWidth` and as
+    /// large as the text it draws (createWrappedText()).
+    HWND addText(const std::wstring& text, int maxWidth, POINT topLeft, int id);
     /// A child control filling `place`, in the dialog's font.
     HWND add(const wchar_t* windowClass, const std::wstring& text, DWORD style, RECT place, int id,
              DWORD extendedStyle = 0);

@@ -6,12 +6,11 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
-#include <cwchar>
 #include <filesystem>
 
 #include "platform/offered_file.h"
+#include "platform/win32/dialog_placement.h"
 #include "platform/win32/prompt_dialog.h"
-#include "platform/win32/screen_place.h"
 #include "platform/windows/wide.h"
 
 namespace platform::win32 {
@@ -39,46 +38,6 @@ fs::path knownFolder(REFKNOWNFOLDERID id) {
     CoTaskMemFree(path);
     return folder;
 }
-
-// Places the dialog as it first appears, when it has its size: the system's dialog offers no
-// other way to place it without giving up its current look.
-thread_local bool dialogPlaced = false;
-
-bool isTopLevelDialog(HWND window) {
-    wchar_t windowClass[8] = {};
-    return (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD) == 0 &&
-           GetClassNameW(window, windowClass, 8) > 0 && std::wcscmp(windowClass, L"#32770") == 0;
-}
-
-// Runs after each message the thread's windows handle: a window that has handled WM_SHOWWINDOW
-// is about to appear. (It is activated earlier, while the dialog still sizes itself.)
-LRESULT CALLBACK afterMessage(int code, WPARAM wParam, LPARAM lParam) {
-    const auto& message = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-    if (code == HC_ACTION && !dialogPlaced && message.message == WM_SHOWWINDOW &&
-        message.wParam == TRUE && isTopLevelDialog(message.hwnd)) {
-        dialogPlaced = true;
-        placeOnScreen(message.hwnd, 3);
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-class PlacementHook {
-  public:
-    PlacementHook()
-        : hook_(SetWindowsHookExW(WH_CALLWNDPROCRET, afterMessage, nullptr, GetCurrentThreadId())) {
-        dialogPlaced = false;
-    }
-    ~PlacementHook() {
-        if (hook_ != nullptr) {
-            UnhookWindowsHookEx(hook_);
-        }
-    }
-    PlacementHook(const PlacementHook&) = delete;
-    PlacementHook& operator=(const PlacementHook&) = delete;
-
-  private:
-    HHOOK hook_;
-};
 
 }  // namespace
 
@@ -113,7 +72,7 @@ std::optional<std::string> showSaveDialog(SaveDialog& dialog) {
 
     const ProgramModal modal;
     box.hwndOwner = modal.owner();
-    const PlacementHook placement;
+    const SystemDialogPlacement placement;
     if (!GetSaveFileNameW(&box)) {
         return std::nullopt;
     }

@@ -91,7 +91,7 @@ Win32Form::Win32Form(const FormDesign& design, Win32Toolkit& toolkit, bool isMai
       clientWidth_(scaled(design.clientWidth)),
       clientHeight_(scaled(design.clientHeight)),
       style_(frameStyle(design.resizable)),
-      radioPresses_(GetDoubleClickTime()) {
+      secondClicks_(GetDoubleClickTime()) {
     // Owned by the application's window, whose one task-bar entry stands for all the forms.
     window_ =
         CreateWindowExW(0, FormClass, widen(design.caption).c_str(), style_, CW_USEDEFAULT,
@@ -121,6 +121,8 @@ void Win32Form::buildControls(const FormDesign& design) {
         auto control = std::make_unique<Win32Control>(row, parent, id++, *this);
         if (row.kind == ControlKind::RadioButton) {
             radios_.push_back(control.get());
+        } else if (row.kind == ControlKind::Image) {
+            pictures_.push_back(control.get());
         }
         controls_.emplace(row.name, std::move(control));
     }
@@ -300,9 +302,14 @@ bool Win32Form::preTranslate(MSG& message) {
     if (message.message == WM_KEYDOWN && keyDown(message)) {
         return true;
     }
+    const auto time = static_cast<std::int64_t>(message.time);
+    if (message.message == WM_COMMAND && message.hwnd == window_ && message.lParam == 0 &&
+        HIWORD(message.wParam) == 0) {
+        secondClicks_.commandGiven(time);  // a menu item, chosen as the system posts it
+    }
     if ((message.message == WM_LBUTTONDOWN || message.message == WM_LBUTTONDBLCLK) &&
-        isUnselectedRadio(message.hwnd) &&
-        !radioPresses_.acceptPress(static_cast<std::int64_t>(message.time))) {
+        ((isUnselectedRadio(message.hwnd) && !secondClicks_.acceptRadioPress(time)) ||
+         (isPicture(message.hwnd) && !secondClicks_.acceptPicturePress(time)))) {
         return true;  // the second click of a double-click
     }
     // The other dialog keys: Esc reaches the window as a command it ignores.
@@ -349,6 +356,11 @@ bool Win32Form::isUnselectedRadio(HWND window) const {
     return std::any_of(radios_.begin(), radios_.end(), [&](const Win32Control* radio) {
         return radio->window() == window && !radio->isChecked();
     });
+}
+
+bool Win32Form::isPicture(HWND window) const {
+    return std::any_of(pictures_.begin(), pictures_.end(),
+                       [&](const Win32Control* picture) { return picture->window() == window; });
 }
 
 void Win32Form::selectRadio(Win32Control& radio) {

@@ -53,7 +53,8 @@ class Win32Form : public Form {
     /// Takes a message of the event loop for this window or its controls before it is
     /// dispatched: a digit key no control takes goes to the digit handler, Tab moves the focus,
     /// Enter clicks the focused push button, the second press of a double-click on an option
-    /// button is held back. True when the message has been handled.
+    /// button or on a picture its first has just shown is held back (platform::DoubleClickGuard).
+    /// True when the message has been handled.
     bool preTranslate(MSG& message);
     /// Selects this radio button and deselects every other one of the window.
     void selectRadio(Win32Control& radio);
@@ -72,6 +73,7 @@ class Win32Form : public Form {
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     bool keyDown(const MSG& message);
     bool isUnselectedRadio(HWND window) const;
+    bool isPicture(HWND window) const;
     void buildControls(const FormDesign& design);
     void buildTabOrder(const FormDesign& design);
     void rebuildMenu();
@@ -98,7 +100,8 @@ class Win32Form : public Form {
     std::vector<MenuItem> menu_;
     std::map<std::string, std::unique_ptr<Win32Control>, std::less<>> controls_;
     std::vector<Win32Control*> radios_;
-    DoubleClickGuard radioPresses_;
+    std::vector<Win32Control*> pictures_;
+    DoubleClickGuard secondClicks_;
     std::optional<ClientScroller> scroller_;
     std::vector<HWND> tabOrder_;
     std::function<void(int)> digitKey_;

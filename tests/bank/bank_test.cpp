@@ -238,6 +238,8 @@ TEST(EmbeddedBank, TitlePictureIsAJfifFileWithAnExifBlock) {
     const std::size_t app1 = 4 + (jpeg[4] << 8 | jpeg[5]);
     EXPECT_EQ(jpeg[app1 + 1], 0xE1);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(jpeg.data()) + app1 + 4, 4), "Exif");
+    const std::string file(reinterpret_cast<const char*>(jpeg.data()), jpeg.size());
+    EXPECT_NE(file.find(EGE_COPYRIGHT), std::string::npos) << "the build's copyright";
 }
 
 }  // namespace

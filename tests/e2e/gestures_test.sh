@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# What a student's hands do besides deliberate clicks: a held digit key answers once, the second
-# click of a double-click answers nothing, Space and Return while answering by keys end nothing,
-# and "Тест 1" in the middle of a test asks before it throws the answers away.
+# What a student's hands do besides deliberate clicks: a double-click on "Тест 1" starts the test
+# and the second click opens nothing on the question it shows, a held digit key answers once, the
+# second click of a double-click answers nothing, Space and Return while answering by keys end
+# nothing, and "Тест 1" in the middle of a test asks before it throws the answers away.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -10,7 +11,17 @@ report="$FILES/Сидорова Ольга 10В.doc"
 start_program
 test_window=$(open_test_window)
 register "$test_window" "Сидорова" "Ольга" "Павловна" "10В"
-start_test_1 "$test_window"
+
+# "Тест 1" double-clicked: the second click lands on question 1's picture, which a click enlarges.
+click Form1 N2 "$test_window"
+poll "no menu opened by N2" find_menu >/dev/null
+menu=$(find_menu)
+read -r x y w h <<<"$(place_of Form1 N3)"
+xdotool mousemove --window "$test_window" "$(device $((x + w / 2)))" "$(device $((y + h / 2)))" \
+    click --repeat 2 --delay 80 1
+wait_closed "$menu"
+sleep "$DELIBERATE_PAUSE"
+is_gone "Вопрос 1 — закрыть: Esc или щелчок" || fail "the double-click on Тест 1 enlarged question 1"
 
 # Question 1: "3" held for 1.5 s, long enough for many repeats of the key.
 xdotool windowfocus --sync "$test_window"

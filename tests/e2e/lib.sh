@@ -359,11 +359,14 @@ register() {
 # "Выбор теста" → "Тест 1".
 start_test_1() {
     choose Form1 N2 "$1" N3
+    # A click on the question's picture sooner would be taken for a double-click's second.
+    sleep "$DELIBERATE_PAUSE"
 }
 
 # How long a student takes between two deliberate clicks: longer than the system's double-click
 # interval (Qt's 400 ms, Windows' 500 ms), within which the program takes a second click on the
-# option buttons for the end of a double-click and ignores it.
+# option buttons, or on a picture a command has just shown, for the end of a double-click and
+# ignores it.
 DELIBERATE_PAUSE=0.6
 
 # Answers the questions from FIRST on in turn by clicking their option buttons, option j of

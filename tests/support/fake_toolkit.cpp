@@ -45,7 +45,7 @@ FakeForm::FakeForm(const platform::FormDesign& design, platform::ToolkitBase& to
     : design_(design),
       toolkit_(toolkit),
       isMain_(isMain),
-      radioPresses_(FakeToolkit::DoubleClickInterval.count()) {
+      secondClicks_(FakeToolkit::DoubleClickInterval.count()) {
     for (const auto& row : design_.controls) {
         controls_.emplace(row.name, std::make_unique<FakeControl>(row, *this));
     }
@@ -117,10 +117,13 @@ void FakeForm::click(std::string_view name, std::chrono::milliseconds after) {
     time_ += after;
     FakeControl& control = fake(name);
     if (control.design().kind == platform::ControlKind::RadioButton) {
-        if (control.isChecked() || !radioPresses_.acceptPress(time_.count())) {
+        if (control.isChecked() || !secondClicks_.acceptRadioPress(time_.count())) {
             return;
         }
         control.setChecked(true);
+    } else if (control.design().kind == platform::ControlKind::Image &&
+               !secondClicks_.acceptPicturePress(time_.count())) {
+        return;
     } else if (control.design().kind == platform::ControlKind::CheckBox) {
         control.setChecked(!control.isChecked());
     }
@@ -151,6 +154,8 @@ void FakeForm::choose(std::string_view name) {
             ASSERT_TRUE(isMenuItemVisible(item.parent)) << item.parent << " is hidden";
         }
     }
+    time_ += DeliberatePause;
+    secondClicks_.commandGiven(time_.count());
     auto handler = menuHandlers_.find(name);
     if (handler != menuHandlers_.end()) {
         run(handler->second);

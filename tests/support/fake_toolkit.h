@@ -78,9 +78,10 @@ class FakeForm : public platform::Form {
     /// A click on a control that the student can see, `after` the previous gesture: buttons run
     /// their handler; a radio button is selected (deselecting the others) and runs its handler
     /// only if it was not selected and the press is no double-click's second; a check box turns
-    /// its mark over and runs its handler.
+    /// its mark over and runs its handler; a picture runs its handler unless the press is the
+    /// second of a double-click whose first gave a command (platform::DoubleClickGuard).
     void click(std::string_view name, std::chrono::milliseconds after = DeliberatePause);
-    /// Chooses a visible menu item.
+    /// Chooses a visible menu item, a deliberate pause after the previous gesture.
     void choose(std::string_view name);
     /// A digit key pressed; `autoRepeat` for the repeats of a held key.
     void pressDigit(int digit, bool autoRepeat = false);
@@ -119,7 +120,7 @@ class FakeForm : public platform::Form {
     std::string accessibleName_;
     std::string accessibleDescription_;
     std::chrono::milliseconds time_{0};
-    platform::DoubleClickGuard radioPresses_;
+    platform::DoubleClickGuard secondClicks_;
     std::map<std::string, std::unique_ptr<FakeControl>, std::less<>> controls_;
     std::map<std::string, bool, std::less<>> menuVisible_;
     std::map<std::string, std::function<void()>, std::less<>> menuHandlers_;

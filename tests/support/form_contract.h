@@ -41,7 +41,8 @@ class FormDriver {
     virtual void paste(platform::Form& form, std::string_view field, const std::string& text) = 0;
     /// The design name of the control with the keyboard focus; empty when the window has it.
     virtual std::string focus(platform::Form& form, const platform::FormDesign& design) = 0;
-    /// Chooses a visible item of the menu bar, as a click on it would.
+    /// Chooses a visible item of the menu bar, as a click on it would, a deliberate pause after
+    /// the driver's previous gesture; the clicks after it are timed from it.
     virtual void chooseMenuItem(platform::Form& form, const platform::FormDesign& design,
                                 std::string_view name) = 0;
     /// The close box of the window's frame.
@@ -55,8 +56,8 @@ class FormDriver {
 using FormDriverFactory = std::unique_ptr<FormDriver> (*)(platform::Prompts& prompts);
 
 /// Two buttons and a field around two sets of four option buttons in the same places, the second
-/// set hidden, as the test window has them; a menu with an item that starts hidden. The field and
-/// the first option button have a name and a description for a screen reader.
+/// set hidden, as the test window has them, and a picture; a menu with an item that starts hidden.
+/// The field and the first option button have a name and a description for a screen reader.
 platform::FormDesign contractDesign();
 
 /// The form contract's tests, over the driver of the backend the test program instantiates them

@@ -45,6 +45,7 @@ platform::FormDesign contractDesign() {
     design.controls[2].accessibleDescription = "Скорость тела";
     design.controls.push_back({"Button2", Button, {10, 150, 90, 25}, "Вторая"});
     design.controls.push_back({"CheckBox1", CheckBox, {200, 10, 150, 20}, "Только ошибки"});
+    design.controls.push_back({"Image1", Image, {10, 70, 80, 25}});
     design.tabOrder = {"Button1", "Edit1"};
     for (int number = 1; number <= 8; ++number) {
         design.tabOrder.push_back(radio(number));
@@ -103,6 +104,22 @@ TEST_P(FormContract, TheSecondClickOfADoubleClickSelectsNothingUnderIt) {
     click(radio(5), 1000ms);
     EXPECT_TRUE(control(radio(5)).isChecked()) << "a deliberate click selects";
     EXPECT_EQ(selections, (std::vector<int>{1, 5}));
+}
+
+TEST_P(FormContract, TheSecondClickOfADoubleClickOnACommandOpensNoPictureUnderIt) {
+    int opened = 0;
+    control("Image1").onClick([&] { ++opened; });
+    form->setMenuItemVisible("N3", true);
+    driver->chooseMenuItem(*form, design, "N3");
+    click("Image1", 80ms);
+    EXPECT_EQ(opened, 0) << "the second click of a double-click on the menu item";
+    click(radio(1));
+    click("Image1", 80ms);
+    EXPECT_EQ(opened, 0) << "the second click of a double-click on an answer";
+    click("Image1", 1000ms);
+    EXPECT_EQ(opened, 1) << "a deliberate click opens it";
+    click("Image1", 80ms);
+    EXPECT_EQ(opened, 2) << "a click after a click on the picture itself opens it again";
 }
 
 TEST_P(FormContract, AHeldDigitKeyRunsTheDigitHandlerOnce) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTest>
 
 #include "platform/qt/qt_form.h"
@@ -86,7 +87,17 @@ class QtFormDriver : public testsupport::FormDriver {
 
     void chooseMenuItem(platform::Form& form, const platform::FormDesign&,
                         std::string_view name) override {
-        window(form)->findChild<QAction*>(QString::fromUtf8(name.data(), name.size()))->trigger();
+        activate(form);
+        auto* bar = window(form)->findChild<QMenuBar*>();
+        QAction* item =
+            window(form)->findChild<QAction*>(QString::fromUtf8(name.data(), name.size()));
+        ASSERT_TRUE(bar != nullptr && item != nullptr) << name;
+        // A click on the item of the menu bar, which chooses it on the release.
+        time_ += 1000;
+        QTest::lastMouseTimestamp = time_ - 1;
+        const QPoint middle = bar->actionGeometry(item).center();
+        QTest::mousePress(bar, Qt::LeftButton, {}, middle);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, middle);
     }
 
     void pressCloseBox(platform::Form& form) override { window(form)->close(); }

@@ -1,6 +1,7 @@
-// What ege-physics.exe carries for Windows and its users: its icon in every size drawn, also on
-// its windows, its version as the file's properties show it, and its manifest, which has the
-// program lay its windows out at the system's scale.
+// What the two executables a school hands out carry for Windows and its users: the program's icon
+// in every size drawn, also on ege-physics.exe's windows, their names and version as the files'
+// properties show them, and the manifest, which has ege-physics.exe lay its windows out at the
+// system's scale.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -13,36 +14,59 @@
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_toolkit.h"
 #include "platform/windows/wide.h"
+#include "tests/support/row_name.h"
 #include "tests/support/scripted_prompts.h"
 
 namespace {
 
 constexpr WORD ProgramIcon = 1;
 
-// ege-physics.exe loaded for its resources only.
-class Executable : public testing::Test {
-  protected:
-    void SetUp() override {
-        module = LoadLibraryExW(path().c_str(), nullptr,
-                                LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-        ASSERT_NE(module, nullptr) << EGE_EXECUTABLE;
-    }
-    void TearDown() override {
-        if (module != nullptr) {
-            FreeLibrary(module);
+struct Program {
+    const char* name;  ///< The row's name: the file's, without ".exe".
+    const char* path;
+    const wchar_t* description;
+};
+
+const Program programs[] = {
+    {"ege_physics", EGE_EXECUTABLE, L"Подготовка к ЕГЭ по физике. Часть А."},
+    {"ege_results", EGE_RESULTS_EXECUTABLE, L"Итоги класса"},
+};
+
+// An executable loaded for its resources only.
+class Resources {
+  public:
+    explicit Resources(const std::wstring& path)
+        : module_(LoadLibraryExW(path.c_str(), nullptr,
+                                 LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {}
+    ~Resources() {
+        if (module_ != nullptr) {
+            FreeLibrary(module_);
         }
     }
-    static std::wstring path() { return platform::widen(EGE_EXECUTABLE); }
+    Resources(const Resources&) = delete;
+    Resources& operator=(const Resources&) = delete;
+
+    HMODULE module() const { return module_; }
 
     // The bytes of a resource of the executable; empty when it has none.
     std::string resource(LPCWSTR type, WORD id) const {
-        HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(id), type);
-        HGLOBAL loaded = found != nullptr ? LoadResource(module, found) : nullptr;
+        HRSRC found = FindResourceW(module_, MAKEINTRESOURCEW(id), type);
+        HGLOBAL loaded = found != nullptr ? LoadResource(module_, found) : nullptr;
         const auto* bytes = static_cast<const char*>(loaded ? LockResource(loaded) : nullptr);
-        return bytes != nullptr ? std::string(bytes, SizeofResource(module, found)) : std::string();
+        return bytes != nullptr ? std::string(bytes, SizeofResource(module_, found))
+                                : std::string();
     }
 
-    HMODULE module = nullptr;
+  private:
+    HMODULE module_;
+};
+
+class Executable : public testing::TestWithParam<Program> {
+  protected:
+    void SetUp() override { ASSERT_NE(resources.module(), nullptr) << GetParam().path; }
+    static std::wstring path() { return platform::widen(GetParam().path); }
+
+    Resources resources{path()};
 };
 
 // An icon's pixels as 0xAARRGGBB, top-down.
@@ -63,9 +87,9 @@ std::vector<std::uint32_t> pixelsOf(HICON icon, int size) {
     return pixels;
 }
 
-TEST_F(Executable, CarriesItsIconInEverySizeDrawn) {
+TEST_P(Executable, CarriesTheProgramsIconInEverySizeDrawn) {
     // The icon group: a count, then 14 bytes for each picture, its width first (0 for 256).
-    const std::string group = resource(RT_GROUP_ICON, ProgramIcon);
+    const std::string group = resources.resource(RT_GROUP_ICON, ProgramIcon);
     ASSERT_GE(group.size(), 6u);
     const int count = static_cast<unsigned char>(group[4]);
     ASSERT_EQ(group.size(), 6u + 14u * static_cast<unsigned>(count));
@@ -77,7 +101,8 @@ TEST_F(Executable, CarriesItsIconInEverySizeDrawn) {
     EXPECT_EQ(widths, (std::vector<int>{16, 24, 32, 48, 64, 128, 256}));
 }
 
-TEST_F(Executable, TheWindowsCarryItsIcon) {
+TEST(ProgramWindows, CarryTheProgramsIcon) {
+    const Resources program(platform::widen(EGE_EXECUTABLE));
     testsupport::ScriptedPrompts prompts;
     platform::win32::Win32Toolkit toolkit;
     toolkit.setPrompts(prompts);
@@ -88,7 +113,7 @@ TEST_F(Executable, TheWindowsCarryItsIcon) {
          {std::pair{GCLP_HICONSM, SM_CXSMICON}, std::pair{GCLP_HICON, SM_CXICON}}) {
         const int size = GetSystemMetrics(metric);
         auto* own = static_cast<HICON>(
-            LoadImageW(module, MAKEINTRESOURCEW(ProgramIcon), IMAGE_ICON, size, size, 0));
+            LoadImageW(program.module(), MAKEINTRESOURCEW(ProgramIcon), IMAGE_ICON, size, size, 0));
         const std::vector<std::uint32_t> expected = pixelsOf(own, size);
         DestroyIcon(own);
         ASSERT_FALSE(expected.empty()) << size;
@@ -108,17 +133,25 @@ std::wstring versionString(const std::vector<char>& info, const wchar_t* name) {
     return std::wstring(static_cast<const wchar_t*>(value), length - 1);
 }
 
-TEST_F(Executable, NamesTheProgramAndItsVersionInItsProperties) {
-    const std::wstring file = path();
+// Where no author is set, the copyright names the product: nobody stands in for an author.
+std::wstring expectedCopyright() {
+    const std::string holder =
+        std::string(EGE_AUTHOR_NAME).empty() ? "Подготовка к ЕГЭ по физике" : EGE_AUTHOR_NAME;
+    return platform::widen("© " + holder + ", " + EGE_AUTHOR_YEAR);
+}
+
+TEST_P(Executable, NamesTheProgramAndItsVersionInItsProperties) {
     DWORD unused = 0;
-    std::vector<char> info(GetFileVersionInfoSizeW(file.c_str(), &unused));
+    std::vector<char> info(GetFileVersionInfoSizeW(path().c_str(), &unused));
     ASSERT_FALSE(info.empty());
-    ASSERT_TRUE(GetFileVersionInfoW(file.c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
+    ASSERT_TRUE(
+        GetFileVersionInfoW(path().c_str(), 0, static_cast<DWORD>(info.size()), info.data()));
     EXPECT_EQ(versionString(info, L"ProductName"), L"Подготовка к ЕГЭ по физике");
-    EXPECT_EQ(versionString(info, L"FileDescription"), L"Подготовка к ЕГЭ по физике. Часть А.");
+    EXPECT_EQ(versionString(info, L"FileDescription"), GetParam().description);
     EXPECT_EQ(versionString(info, L"FileVersion"), platform::widen(EGE_VERSION));
-    EXPECT_EQ(versionString(info, L"OriginalFilename"), L"ege-physics.exe");
-    EXPECT_FALSE(versionString(info, L"LegalCopyright").empty());
+    const std::wstring file = path().substr(path().find_last_of(L"\\/") + 1);
+    EXPECT_EQ(versionString(info, L"OriginalFilename"), file);
+    EXPECT_EQ(versionString(info, L"LegalCopyright"), expectedCopyright());
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
@@ -129,8 +162,8 @@ TEST_F(Executable, NamesTheProgramAndItsVersionInItsProperties) {
     EXPECT_EQ(version, EGE_VERSION);
 }
 
-TEST_F(Executable, ItsManifestNamesTheSupportedWindowsAndAsksForNoElevation) {
-    const std::string manifest = resource(RT_MANIFEST, 1);
+TEST_P(Executable, ItsManifestNamesTheSupportedWindowsAndAsksForNoElevation) {
+    const std::string manifest = resources.resource(RT_MANIFEST, 1);
     ASSERT_FALSE(manifest.empty());
     for (const char* windows : {"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",     // 7
                                 "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",     // 8
@@ -141,7 +174,13 @@ TEST_F(Executable, ItsManifestNamesTheSupportedWindowsAndAsksForNoElevation) {
             << windows;
     }
     EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos);
+    EXPECT_NE(manifest.find("<dpiAware"), std::string::npos) << "laid out at the system's scale";
+    EXPECT_NE(manifest.find("Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""),
+              std::string::npos)
+        << "the controls' current look";
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, Executable, testing::ValuesIn(programs), RowName());
 
 // What a program writes on its standard output, run to its end.
 std::string outputOf(std::wstring commandLine) {

@@ -10,6 +10,7 @@
 
 #include "platform/windows/wide.h"
 #include "tests/win32/dialog_answerer.h"
+#include "tests/win32/dialog_controls.h"
 
 namespace {
 
@@ -56,9 +57,10 @@ class FolderDialog : public testing::Test {
     std::wstring folder_;
 };
 
-TEST_F(FolderDialog, GivesTheFolderTypedIntoIt) {
+TEST_F(FolderDialog, GivesTheFolderTypedIntoItPlacedOnTheScreenAsTheOtherDialogsAre) {
     DialogAnswerer answerer({[&](HWND dialog) {
         EXPECT_EQ(windowText(dialog), platform::widen(Title));
+        testsupport::win32::expectPlacedOnScreen(dialog, 3);
         const HWND field = nameField(dialog);
         ASSERT_NE(field, nullptr);
         SetWindowTextW(field, folder_.c_str());

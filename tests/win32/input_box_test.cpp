@@ -12,6 +12,7 @@
 #include "tests/support/prompt_expectations.h"
 #include "tests/win32/dialog_answerer.h"
 #include "tests/win32/dialog_controls.h"
+#include "tests/win32/drawn_text.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ TEST(InputBox, ShowsCaptionPromptAndTheDefaultSelectedInAFieldOf255) {
         EXPECT_EQ(windowText(box), widen(expected.caption));
         expectWholeCaptionShown(box);
         EXPECT_EQ(windowText(messageText(box)), widen(expected.prompt));
+        expectWholeTextDrawn(messageText(box));
+        saveShot(box, "input-box");
         const HWND field = inputField(box);
         EXPECT_EQ(SendMessageW(field, EM_GETLIMITTEXT, 0, 0), expected.maxLength);
         const std::wstring shownDefault = widen(expected.defaultText);

@@ -3,16 +3,23 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "platform/io_error.h"
 #include "platform/win32/win32_prompts.h"
 #include "platform/windows/wide.h"
+#include "results/app/win32_desktop.h"
+#include "testing/messages.h"
+#include "testing/registration.h"
 #include "tests/support/prompt_expectations.h"
 #include "tests/support/row_name.h"
 #include "tests/win32/dialog_answerer.h"
 #include "tests/win32/dialog_controls.h"
+#include "tests/win32/drawn_text.h"
 
 namespace {
 
@@ -43,25 +50,6 @@ HICON shownIcon(HWND dialog) {
         }
     }
     return nullptr;
-}
-
-// The place the text control's own drawing takes at the control's width, in its font and with
-// the flags of its style.
-RECT drawnTextPlace(HWND text) {
-    RECT place{};
-    GetClientRect(text, &place);
-    place.bottom = 0;
-    UINT flags = DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS;
-    flags |= (style(text) & SS_NOPREFIX) != 0 ? DT_NOPREFIX : 0;
-    flags |= (style(text) & SS_EDITCONTROL) != 0 ? DT_EDITCONTROL : 0;
-    const std::wstring shown = windowText(text);
-    const HDC context = GetDC(text);
-    const HGDIOBJ previous =
-        SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0)));
-    DrawTextW(context, shown.c_str(), static_cast<int>(shown.size()), &place, flags);
-    SelectObject(context, previous);
-    ReleaseDC(text, context);
-    return place;
 }
 
 RECT clientOnScreen(HWND window) {
@@ -178,9 +166,7 @@ TEST(MessageBoxText, BreaksAWordLongerThanALineSoThatEveryLetterShows) {
             RECT shown{};
             GetClientRect(label, &shown);
             EXPECT_LE(width(shown), half + 2);
-            const RECT drawn = drawnTextPlace(label);
-            EXPECT_LE(width(drawn), width(shown)) << "no line is cut at its end";
-            EXPECT_LE(height(drawn), height(shown)) << "no line is cut off below";
+            expectWholeTextDrawn(label);
             const RECT place = windowRect(label);
             const RECT client = clientOnScreen(box);
             EXPECT_LE(place.right, client.right) << "the text fits in the box";
@@ -202,6 +188,97 @@ TEST(MessageBoxText, TheBoxIsWideEnoughForItsWholeCaption) {
         }});
         prompts.showError("Disk full");
     }
+}
+
+// ege-results.exe on a computer whose browser does not open the page.
+class WithoutBrowser : public results::Win32Desktop {
+    bool openPage(const std::string&) override { return false; }
+};
+
+// A folder of its own under the temporary folder, removed with what the programs wrote into it.
+class ScratchFolder {
+  public:
+    ScratchFolder() {
+        wchar_t temp[MAX_PATH];
+        GetTempPathW(MAX_PATH, temp);
+        path_ = std::wstring(temp) + L"Отчёты 10Б " + std::to_wstring(GetTickCount64());
+        CreateDirectoryW(path_.c_str(), nullptr);
+    }
+    ~ScratchFolder() {
+        for (const wchar_t* written : {L"\\Итоги класса.csv", L"\\Итоги класса.html"}) {
+            DeleteFileW((path_ + written).c_str());
+        }
+        RemoveDirectoryW(path_.c_str());
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::string path() const { return platform::narrow(path_); }
+
+  private:
+    std::wstring path_;
+};
+
+// Every message box of the two programs, with its own text: the whole text shows, whatever fonts
+// the system has (the runs of these tests stand for a Windows with its own fonts and for one
+// without them, whose boxes substitute another font).
+TEST(ProgramBoxes, ShowTheirWholeText) {
+    const ScratchFolder folder;
+    platform::win32::Win32Prompts prompts(ApplicationTitle);
+    results::Win32Desktop desktop;
+    WithoutBrowser withoutBrowser;
+    const exam::RunState student{"Константинопольская", "Александра", "Вячеславовна", "11Б"};
+    const struct {
+        const char* name;
+        std::function<void()> show;
+    } boxes[] = {
+        {"registration", [&] { prompts.askYesNo(exam::confirmationText(student)); }},
+        {"registration-without-entries", [&] { prompts.askYesNo(exam::confirmationText({})); }},
+        {"choose-test", [&] { prompts.warn(exam::ChooseTestText); }},
+        {"restart", [&] { prompts.askYesNo(exam::RestartTest1Text); }},
+        {"instructions", [&] { prompts.inform(exam::instructionsText()); }},
+        {"about", [&] { prompts.inform(exam::aboutText()); }},
+        {"failed-save",
+         [&] { prompts.showError(platform::ioErrorText(platform::error_number::AccessDenied)); }},
+        {"results-two-folders",
+         [&] {
+             results::runOnDesktop(desktop, {"10А", "10Б"});
+         }},
+        {"results-no-folder",
+         [&] { results::runOnDesktop(desktop, {"C:\\Отчёты учеников 10Б, 2 полугодие"}); }},
+        {"results-no-browser", [&] { results::runOnDesktop(withoutBrowser, {folder.path()}); }},
+    };
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.name);
+        DialogAnswerer answerer({[&](HWND shown) {
+            expectWholeTextDrawn(messageText(shown));
+            saveShot(shown, std::string("box-") + box.name);
+            pressKey(shown, VK_RETURN);
+        }});
+        box.show();
+    }
+}
+
+// The font a box's text is drawn in: Wine's own Tahoma where the run has Wine's fonts
+// (EGE_WINE_FONTS=with), another where it has not (without), so that each run stands for what
+// it says.
+TEST(ProgramBoxes, AreDrawnInTheFontsOfTheRun) {
+    const char* fonts = std::getenv("EGE_WINE_FONTS");
+    if (fonts == nullptr) {
+        GTEST_SKIP() << "EGE_WINE_FONTS names no fonts";
+    }
+    platform::win32::Win32Prompts prompts(ApplicationTitle);
+    DialogAnswerer answerer({[&](HWND box) {
+        const HWND label = messageText(box);
+        const HDC context = GetDC(label);
+        SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+        wchar_t face[LF_FACESIZE] = {};
+        GetTextFaceW(context, LF_FACESIZE, face);
+        ReleaseDC(label, context);
+        EXPECT_EQ(std::wstring(face) == L"Tahoma", std::string(fonts) == "with") << face;
+        pressKey(box, VK_RETURN);
+    }});
+    prompts.inform(MessageText);
 }
 
 }  // namespace

@@ -108,8 +108,9 @@ class Win32FormDriver : public testsupport::FormDriver {
             wchar_t text[64];
             GetMenuStringW(bar, static_cast<UINT>(position), text, 64, MF_BYPOSITION);
             if (caption == text) {
-                SendMessageW(window(form), WM_COMMAND, GetMenuItemID(bar, position), 0);
-                pump();
+                // Posted by the menu when the button is released over the item.
+                time_ += 1000;
+                send(window(form), WM_COMMAND, GetMenuItemID(bar, position), 0, time_);
                 return;
             }
         }

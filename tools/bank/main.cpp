@@ -130,11 +130,11 @@ std::string sizeText(platform::PictureSize size) {
     return std::to_string(size.w) + " x " + std::to_string(size.h);
 }
 
-std::vector<unsigned char> titleJpeg(const QString& author, const QString& year) {
-    const QImage picture = drawTitlePicture(author, year).convertToFormat(QImage::Format_RGB888);
+std::vector<unsigned char> titleJpeg(const Credit& credit) {
+    const QImage picture = drawTitlePicture(credit).convertToFormat(QImage::Format_RGB888);
     const std::vector<unsigned char> exif =
-        exifBlock({"Подготовка к ЕГЭ по физике. Часть А.", author.toStdString(), "ege-bank-render",
-                   "© " + author.toStdString() + ", " + year.toStdString()});
+        exifBlock({"Подготовка к ЕГЭ по физике. Часть А.", credit.author.toStdString(),
+                   "ege-bank-render", credit.copyright.toStdString()});
     const std::span<const unsigned char> pixels(picture.constBits(),
                                                 static_cast<std::size_t>(picture.sizeInBytes()));
     // The best quality that stays within the size.
@@ -252,11 +252,7 @@ int render(const std::string& sourcePath, const std::string& creditPath, const s
         }
     }
 
-    const std::string credit = readFile(creditPath);
-    const std::size_t lineEnd = credit.find('\n');
-    const QString author = QString::fromStdString(credit.substr(0, lineEnd)).trimmed();
-    const QString year = QString::fromStdString(credit.substr(lineEnd + 1)).trimmed();
-    const std::vector<unsigned char> jpeg = titleJpeg(author, year);
+    const std::vector<unsigned char> jpeg = titleJpeg(readCredit(readFile(creditPath)));
     files.titleJpeg = out + "/title.jpg";
     writeFile(files.titleJpeg, jpeg);
 

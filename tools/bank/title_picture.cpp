@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 #include <cmath>
 #include <cstdint>
+#include <sstream>
 
 namespace bank::source {
 namespace {
@@ -128,6 +129,9 @@ void drawTitle(QPainter& painter) {
 
 // The author and year at the lower left, clear of the welcome window's "Далее" button.
 void drawCredit(QPainter& painter, const QString& author, const QString& year) {
+    if (author.isEmpty()) {
+        return;
+    }
     const QString credit = QStringLiteral("Автор: ") + author + QStringLiteral(", ") + year;
     constexpr double Room = 480;
     QFont text = font(QStringLiteral("Liberation Sans"), 17, false);
@@ -158,7 +162,17 @@ void addGrain(QImage& image) {
 
 }  // namespace
 
-QImage drawTitlePicture(const QString& author, const QString& year) {
+Credit readCredit(const std::string& text) {
+    std::istringstream lines(text);
+    std::string line[3];
+    for (std::string& each : line) {
+        std::getline(lines, each);
+    }
+    return {QString::fromStdString(line[0]).trimmed(), QString::fromStdString(line[1]).trimmed(),
+            QString::fromStdString(line[2]).trimmed()};
+}
+
+QImage drawTitlePicture(const Credit& credit) {
     QImage image(TitleWidth, TitleHeight, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -168,7 +182,7 @@ QImage drawTitlePicture(const QString& author, const QString& year) {
     drawOscillation(painter);
     drawFormulas(painter);
     drawTitle(painter);
-    drawCredit(painter, author, year);
+    drawCredit(painter, credit.author, credit.year);
     painter.end();
     addGrain(image);
     return image;

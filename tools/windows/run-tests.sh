@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Runs the Windows build's tests under Wine, on a virtual screen of their own.
+# Runs the Windows build's tests under Wine, on a virtual screen of their own: all of them with
+# Wine's own fonts, then those of texts measured in a font (the label text_fit) again without
+# them, as on a Windows whose fonts differ from Wine's.
 #
 #   tools/windows/run-tests.sh BUILD_DIR [CTEST_ARGUMENTS...]
 set -euo pipefail
@@ -10,12 +12,30 @@ if [ -z "${EGE_WINE_SCREEN:-}" ]; then
 fi
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-
-source "$here/wine-prefix.sh" "$build/wine-prefix"
 trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
-# Wine's desktop process ends a few seconds after its last program and starts again with the
-# next one; a program that waits on its input keeps it for the whole run instead. Its input is
-# this script's pipe, so it ends with the script.
-coproc desktop_keeper { wine cmd >/dev/null 2>&1; }
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" "${@:2}"
+
+# One run of ctest in a prepared prefix: run_in PREFIX FONTS [PREFIX_OPTION] -- CTEST_ARGUMENTS...
+run_in() {
+    local prefix=$1 fonts=$2 option=${3:-}
+    shift 3
+    # shellcheck source=wine-prefix.sh
+    source "$here/wine-prefix.sh" "$prefix" $option
+    # Wine's desktop process ends a few seconds after its last program and starts again with the
+    # next one; a program that waits on its input keeps it for the whole run instead. Its input
+    # is this pipe, closed when the run is over.
+    local keeper
+    exec {keeper}> >(wine cmd >/dev/null 2>&1)
+    local status=0
+    EGE_WINE_FONTS=$fonts ctest --output-on-failure -j "$(nproc)" "$@" || status=$?
+    exec {keeper}>&-
+    wineserver -k >/dev/null 2>&1 || true
+    return "$status"
+}
+
+status=0
+run_in "$build/wine-prefix" with "" "${@:2}" || status=$?
+echo "The tests of measured texts again, without Wine's own fonts:"
+run_in "$build/wine-prefix-without-wine-fonts" without --without-wine-fonts -L text_fit "${@:2}" ||
+    status=$?
+exit "$status"
