@@ -21,7 +21,8 @@ import puppeteer from 'puppeteer-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const [program, template] = process.argv.slice(2);
-const widths = [320, 390, 768, 1366, 1920];
+// A phone, the page's own breakpoints either side, a tablet, laptops and a wide monitor.
+const widths = [320, 390, 480, 481, 719, 720, 1024, 1366, 1920];
 const smallestText = 11;
 const wcag = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
 const axeSource = fs.readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
