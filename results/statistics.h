@@ -44,9 +44,9 @@ inline constexpr double LowDiscrimination = 0.30;
 
 /// What item analysis asks the teacher to look at in a question.
 struct QuestionFlags {
-    bool veryHard = false;                ///< Facility 5 % or less.
-    bool veryEasy = false;                ///< Facility 95 % or more.
-    bool lowDiscrimination = false;       ///< Discrimination from 0 to below 0.30.
+    bool veryHard = false;                ///< Facility VeryHardPercent or less.
+    bool veryEasy = false;                ///< Facility VeryEasyPercent or more.
+    bool lowDiscrimination = false;       ///< Discrimination 0 to LowDiscrimination.
     bool negativeDiscrimination = false;  ///< Discrimination below 0.
     /// Wrong options that the upper third chose more often than the lower.
     std::vector<int> optionsOfTheStrong;
