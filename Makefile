@@ -1,13 +1,14 @@
 # Quick start: `make run` starts the program, `make check` runs every test.
 BUILD_DIR ?= build
 WINDOWS_BUILD_DIR ?= build-windows
+SANITIZE_BUILD_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Settings of both builds, kept once given: the course author's details (README, "On Windows").
 EGE_SETTINGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run check check-office install bench screenshots windows check-windows format clean
+.PHONY: deps configure build run check check-office check-sanitize install bench screenshots windows check-windows format clean
 
 deps:
 	@tools/install-deps.sh
@@ -28,6 +29,21 @@ check: build
 check-office: build
 	@tools/install-deps.sh --office
 	@cd $(BUILD_DIR) && ctest --output-on-failure --label-regex office
+
+# Every test again with AddressSanitizer and UndefinedBehaviorSanitizer built in: a fault stops
+# the test that meets it with the sanitizer's report, a leak too (but what the system's libraries
+# keep: tests/leak_suppressions.txt). The end-to-end runs get more time, and the
+# small screens' runs, which check the layout alone, are left to make check. (UBSan's check of
+# virtual calls is left out: it reads the process's maps, which a test that uses up every file
+# descriptor does not let it open.)
+check-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEGE_E2E_TIMEOUT=300 \
+		-DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all -fno-omit-frame-pointer"
+	@cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
+	@cd $(SANITIZE_BUILD_DIR) && ASAN_OPTIONS=abort_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(abspath tests/leak_suppressions.txt) \
+		UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -E '^e2e\.small_screen' \
+		--label-exclude office
 
 # The program stripped of its debug information, its desktop entry and its icon, under PREFIX.
 install: build
@@ -59,4 +75,4 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(WINDOWS_BUILD_DIR) $(SANITIZE_BUILD_DIR)

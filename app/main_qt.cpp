@@ -7,6 +7,7 @@
 #include "platform/qt/qt_toolkit.h"
 
 int main(int argc, char** argv) {
+    platform::qt::QtToolkit::keepTerminationRequestsForEventLoop();
     // The title picture is decoded while Qt starts, ready before the welcome window draws it.
     platform::decodeJpegAhead(bank::titleJpeg());
     platform::qt::QtToolkit toolkit(argc, argv);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 namespace platform {
 namespace {
@@ -92,6 +93,13 @@ char32_t decodeNext(std::string_view text, std::size_t& pos) {
     return code;
 }
 
+// A character that changes how the text around it is shown, or is not shown at all.
+bool isHiddenControl(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x061C || code == 0x200E ||
+           code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
 void appendUtf8(std::string& out, char32_t code) {
     if (code < 0x80) {
         out.push_back(static_cast<char>(code));
@@ -131,19 +139,27 @@ std::string fromCp1251(std::string_view bytes) {
     return utf8;
 }
 
-std::string wellFormedUtf8(std::string_view bytes) {
-    std::string utf8;
-    utf8.reserve(bytes.size());
+std::string visibleText(std::string_view bytes) {
+    std::string shown;
+    shown.reserve(bytes.size());
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         const std::size_t start = pos;
-        if (decodeNext(bytes, pos) == Invalid) {
-            utf8.append(Replacement);
+        const char32_t code = decodeNext(bytes, pos);
+        char mark[32];
+        if (code == Invalid) {
+            for (std::size_t i = start; i < pos; ++i) {
+                std::snprintf(mark, sizeof mark, "‹0x%02X›", static_cast<unsigned char>(bytes[i]));
+                shown += mark;
+            }
+        } else if (isHiddenControl(code)) {
+            std::snprintf(mark, sizeof mark, "‹U+%04X›", static_cast<unsigned>(code));
+            shown += mark;
         } else {
-            utf8.append(bytes.substr(start, pos - start));
+            shown.append(bytes.substr(start, pos - start));
         }
     }
-    return utf8;
+    return shown;
 }
 
 std::string enteredText(std::string_view typed) {

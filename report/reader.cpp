@@ -90,26 +90,34 @@ int parsePercentage(std::string_view text) {
     return value;
 }
 
-// "Фамилия Имя Отчество учащийся КЛАСС класса выполнил P% работы."
+// "Фамилия Имя Отчество учащийся КЛАСС класса выполнил P% работы.", read from its end: the
+// percentage after the last " класса выполнил ", then the class back to the last " учащийся "
+// before it, so that a name holding those words reads back whole (a class is a number and a
+// letter).
 void readStudentLine(const std::string& line, ReadReport& report) {
-    const std::size_t nameEnd = line.find(NameEnd);
+    if (!line.ends_with(PercentageEnd)) {
+        fail(1, "строка не кончается словами " + quoted(PercentageEnd));
+    }
+    const std::size_t percentageEnd = line.size() - PercentageEnd.size();
+    const std::size_t classEnd = percentageEnd < ClassEnd.size()
+                                     ? std::string::npos
+                                     : line.rfind(ClassEnd, percentageEnd - ClassEnd.size());
+    if (classEnd == std::string::npos) {
+        fail(1, "нет слов " + quoted(ClassEnd.substr(1, ClassEnd.size() - 2)) + " после " +
+                    quoted(NameEnd.substr(1, NameEnd.size() - 2)));
+    }
+    const std::size_t nameEnd = classEnd < NameEnd.size()
+                                    ? std::string::npos
+                                    : line.rfind(NameEnd, classEnd - NameEnd.size());
     if (nameEnd == std::string::npos) {
         fail(1, "нет слова " + quoted(NameEnd.substr(1, NameEnd.size() - 2)));
     }
     const std::size_t classStart = nameEnd + NameEnd.size();
-    const std::size_t classEnd = line.rfind(ClassEnd);
-    if (classEnd == std::string::npos || classEnd < classStart) {
-        fail(1, "нет слов " + quoted(ClassEnd.substr(1, ClassEnd.size() - 2)) + " после " +
-                    quoted(NameEnd.substr(1, NameEnd.size() - 2)));
-    }
-    if (!line.ends_with(PercentageEnd)) {
-        fail(1, "строка не кончается словами " + quoted(PercentageEnd));
-    }
     const std::size_t percentageStart = classEnd + ClassEnd.size();
     report.name = line.substr(0, nameEnd);
     report.schoolClass = line.substr(classStart, classEnd - classStart);
-    report.percentage = parsePercentage(std::string_view(line).substr(
-        percentageStart, line.size() - PercentageEnd.size() - percentageStart));
+    report.percentage = parsePercentage(
+        std::string_view(line).substr(percentageStart, percentageEnd - percentageStart));
 }
 
 void expectLine(int line, const std::string& text, std::string_view expected) {
@@ -118,16 +126,25 @@ void expectLine(int line, const std::string& text, std::string_view expected) {
     }
 }
 
-// "|         CHOSEN         |          CORRECT         |"; a text that holds the middle
-// separator itself is taken as Chosen up to the last one.
-void readRow(int line, std::string_view text, std::string& chosen, std::string& correct) {
+std::string keyText(int question) {
+    return std::to_string(exam::correctOption(question));
+}
+
+// "|         CHOSEN         |          CORRECT         |", read from both ends: where the row
+// ends in the middle separator and the key's option, that is the Correct text (as the program
+// wrote it); otherwise the Chosen text ends at the first separator (the program writes one
+// character or none there).
+void readRow(int line, int question, std::string_view text, std::string& chosen,
+             std::string& correct) {
     if (text.size() < RowStart.size() + RowMiddle.size() + RowEnd.size() ||
         !text.starts_with(RowStart) || !text.ends_with(RowEnd)) {
         fail(line, "ожидалась строка таблицы ответов вида " + quoted(ExampleRow));
     }
     text.remove_prefix(RowStart.size());
     text.remove_suffix(RowEnd.size());
-    const std::size_t middle = text.rfind(RowMiddle);
+    const std::string keyEnd = std::string(RowMiddle) + keyText(question);
+    const std::size_t middle =
+        text.ends_with(keyEnd) ? text.size() - keyEnd.size() : text.find(RowMiddle);
     if (middle == std::string_view::npos) {
         fail(line, "в строке таблицы нет средней черты между вариантами");
     }
@@ -157,14 +174,10 @@ ReadReport read(std::string_view bytes) {
     }
     for (int k = 1; k <= exam::QuestionCount; ++k) {
         const int line = FirstRowLine + k - 1;
-        readRow(line, lines[line - 1], report.chosen[k - 1], report.correct[k - 1]);
+        readRow(line, k, lines[line - 1], report.chosen[k - 1], report.correct[k - 1]);
     }
     expectLine(LineCount, lines[LineCount - 1], Rule);
     return report;
-}
-
-std::string keyText(int question) {
-    return std::to_string(exam::correctOption(question));
 }
 
 }  // namespace

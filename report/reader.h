@@ -13,9 +13,9 @@ namespace report {
 /// A report read back from its file: the texts of the student's line and of the 25 rows in UTF-8,
 /// as they were written (so as the details window's fields held them, edited or not).
 struct ReadReport {
-    std::string name;  ///< Line 1 before " учащийся ": surname, first name, patronymic.
-    std::string schoolClass;  ///< Line 1 between " учащийся " and " класса выполнил ".
-    int percentage = 0;  ///< The whole number before "% работы.", 0 to 100.
+    std::string name;  ///< Line 1 before the last " учащийся ": surname, first name, patronymic.
+    std::string schoolClass;  ///< Line 1 from there to the last " класса выполнил ".
+    int percentage = 0;       ///< The whole number before "% работы.", 0 to 100.
     std::array<std::string, exam::QuestionCount> chosen;
     std::array<std::string, exam::QuestionCount> correct;
 };
@@ -28,7 +28,11 @@ struct ReadResult {
 };
 
 /// Reads bytes in the report's exact form: 31 lines in Windows-1251, each ending CR LF, with the
-/// fixed texts in their places. Any byte string is taken; anything else is a fault.
+/// fixed texts in their places. Any byte string is taken; anything else is a fault. Every report
+/// the program writes is read, and its fields as written wherever the fixed texts inside them
+/// leave one reading: line 1 is read from its end, so that a name may hold the fixed words; a
+/// row ending in the key's option has that for its Correct text, any other row's Chosen text
+/// ends at its first middle separator.
 ReadResult readReport(std::string_view bytes);
 
 /// The number of rows whose Chosen text is the key's option ("1".."4"); any other text, an

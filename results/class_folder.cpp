@@ -13,22 +13,6 @@
 namespace results {
 namespace {
 
-// A file name as shown in the table and the page: well-formed, without control characters
-// (a Linux name may hold a line break).
-std::string shownFileName(const std::string& name) {
-    std::string shown = platform::wellFormedUtf8(name);
-    std::string clean;
-    for (const char c : shown) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            clean += "\xEF\xBF\xBD";
-        } else {
-            clean += c;
-        }
-    }
-    return clean;
-}
-
 std::string_view withoutOuterSpaces(std::string_view text) {
     const std::size_t start = text.find_first_not_of(' ');
     if (start == std::string_view::npos) {
@@ -67,9 +51,38 @@ std::string fault(std::string_view bytes, std::string readersFault) {
     return std::string(NotAReport) + "в тексте нет строк отчёта";
 }
 
+// Why an entry that is not a regular file is no report; empty for one that is left alone.
+std::string_view entryProblem(platform::EntryKind kind) {
+    using platform::EntryKind;
+    switch (kind) {
+        case EntryKind::RegularFile:
+        case EntryKind::Folder:
+            return {};
+        case EntryKind::Pipe:
+            return "именованный канал, а не файл";
+        case EntryKind::Socket:
+            return "сокет, а не файл";
+        case EntryKind::Device:
+            return "устройство, а не файл";
+        case EntryKind::LinkToFile:
+            return "ссылка на файл: ссылки не открываются, положите в папку сам отчёт";
+        case EntryKind::LinkToFolder:
+            return "ссылка на папку: ссылки не открываются";
+        case EntryKind::LinkToOther:
+            return "ссылка на канал, сокет или устройство: ссылки не открываются";
+        case EntryKind::DanglingLink:
+            return "ссылка на то, чего нет";
+        case EntryKind::LinkLoop:
+            return "ссылка, которая ведёт по кругу";
+        case EntryKind::Unknown:
+            break;
+    }
+    return "не файл, или его вид не удалось узнать";
+}
+
 // The report in the file, or why it is none.
 void readFile(const std::string& folder, const std::string& name, ClassFolder& read) {
-    const std::string shown = shownFileName(name);
+    const std::string shown = platform::visibleText(name);
     std::string bytes;
     try {
         bytes = platform::readFileStart(platform::pathInFolder(folder, name), MaxReportBytes + 1);
@@ -120,9 +133,14 @@ std::string editNote(const StudentReport& student) {
 
 ClassFolder readClassFolder(const std::string& folder) {
     ClassFolder read;
-    for (const std::string& name : platform::regularFileNames(folder)) {
-        if (!isSummaryFile(name)) {
-            readFile(folder, name, read);
+    for (const platform::FolderEntry& entry : platform::folderEntries(folder)) {
+        if (isSummaryFile(entry.name)) {
+            continue;
+        }
+        if (entry.kind == platform::EntryKind::RegularFile) {
+            readFile(folder, entry.name, read);
+        } else if (const std::string_view problem = entryProblem(entry.kind); !problem.empty()) {
+            read.others.push_back({platform::visibleText(entry.name), std::string(problem)});
         }
     }
     std::sort(read.reports.begin(), read.reports.end(),

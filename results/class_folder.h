@@ -19,12 +19,13 @@ inline constexpr std::size_t MaxReportBytes = 4u << 20;
 
 /// One student's report in the folder.
 struct StudentReport {
-    std::string fileName;  ///< As shown: UTF-8, control characters as U+FFFD.
+    std::string fileName;  ///< As shown: platform::visibleText() of the name.
     report::ReadReport report;
     int correct = 0;  ///< Rows whose Chosen text is the key's option.
 };
 
-/// A file of the folder that is not a report, and why (worded for the teacher).
+/// An entry of the folder that is not a report, and why (worded for the teacher): a file, a
+/// symbolic link (never followed), a pipe, a socket or a device; folders are left alone.
 struct OtherFile {
     std::string fileName;
     std::string reason;
@@ -37,9 +38,9 @@ struct ClassFolder {
     std::vector<OtherFile> others;
 };
 
-/// Reads every regular file of `folder` as a report, leaving out the summary's own two files.
-/// Throws platform::IoError when the folder cannot be listed; a file that cannot be read is one
-/// of the others.
+/// Reads every regular file of `folder` as a report, leaving out the summary's own two files;
+/// every other entry but a folder is one of the others, as is a file that cannot be read.
+/// Throws platform::IoError when the folder cannot be listed.
 ClassFolder readClassFolder(const std::string& folder);
 
 /// The name and the class as the report gives them, without the spaces around them.

@@ -127,13 +127,14 @@ std::string questionId(int question) {
 // ---- The page's parts ----------------------------------------------------------------------
 
 // Sizes in points and millimetres for print, none below 11 px on a screen; every width from a
-// phone's to a wide monitor's re-lays the page out without scrolling it sideways.
+// phone's to a wide monitor's re-lays the page out without scrolling it sideways. What a student
+// typed or named breaks anywhere, so that no word of it widens a table.
 constexpr std::string_view Style = R"(
 @page { size: A4; margin: 12mm; }
 * { box-sizing: border-box; -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 html { -webkit-text-size-adjust: 100%; text-size-adjust: 100%; }
 body { font-family: "DejaVu Sans", "Segoe UI", Arial, sans-serif; font-size: 10pt;
-       line-height: 1.35; color: #1a1a1a; background: #fff; margin: 0; }
+       line-height: 1.35; color: #1a1a1a; background: #fff; margin: 0; overflow-wrap: break-word; }
 main { max-width: 186mm; margin: 0 auto; padding: 8mm 4mm; }
 @media (max-width: 480px) { main { padding: 4mm 2.5mm; } }
 @media print { main { max-width: none; padding: 0; } }
@@ -159,7 +160,7 @@ td.count { white-space: nowrap; }
 .small { display: block; font-size: 8.5pt; color: #555; }
 sup, sub { font-size: max(0.8em, 11px); line-height: 0; }
 .students { table-layout: fixed; }
-.students td, .others .file { overflow-wrap: anywhere; }
+.students td, .others .file, td.typed { overflow-wrap: anywhere; }
 .students .place { width: 2.4em; }
 .students .class { width: 4.5em; }
 .students .result { width: 6.8em; }
@@ -420,7 +421,8 @@ std::string otherAnswersRow(const QuestionResult& result) {
                  (reports > 1 ? " (" + std::to_string(reports) + ")" : "");
         count += reports;
     }
-    return "<tr>" + cell("", "Не номер варианта: " + texts) + cell("count", std::to_string(count)) +
+    return "<tr>" + cell("typed", "Не номер варианта: " + texts) +
+           cell("count", std::to_string(count)) +
            cell("mistake", "ответ исправлен в отчёте после теста; считается неверным") + "</tr>\n";
 }
 

@@ -1,7 +1,9 @@
 #include "results/summary.h"
 
 #include <string_view>
+#include <vector>
 
+#include "platform/cp1251.h"
 #include "platform/file_output.h"
 #include "platform/folder_input.h"
 #include "platform/io_error.h"
@@ -13,8 +15,10 @@
 namespace results {
 namespace {
 
+// A name from the command line or the folder, its control characters shown, not applied: the
+// message is one line.
 std::string quoted(std::string_view text) {
-    return "«" + std::string(text) + "»";
+    return "«" + platform::visibleText(text) + "»";
 }
 
 ClassFolder readFolder(const std::string& folder) {
@@ -33,25 +37,23 @@ ClassFolder readFolder(const std::string& folder) {
     }
 }
 
-std::string write(const std::string& folder, std::string_view name, const std::string& bytes) {
-    const std::string path = platform::pathInFolder(folder, std::string(name));
-    try {
-        platform::replaceFile(path, bytes);
-    } catch (const platform::IoError& error) {
-        throw SummaryError("Не удалось записать " + quoted(path) + ": " +
-                           ioProblem(error.number()) + ".");
-    }
-    return path;
-}
-
 }  // namespace
 
 SummaryFiles summariseFolder(const std::string& folder) {
     const ClassFolder read = readFolder(folder);
-    SummaryFiles files;
-    files.table = write(folder, TableFileName, classTable(read));
-    files.page = write(folder, PageFileName, classPage(read));
-    return files;
+    const std::string table = classTable(read);
+    const std::string page = classPage(read);
+    const std::vector<platform::FolderFile> files = {{std::string(TableFileName), table},
+                                                     {std::string(PageFileName), page}};
+    try {
+        platform::replaceFolderFiles(folder, files);
+    } catch (const platform::FolderFileError& error) {
+        const std::string path = platform::pathInFolder(folder, files[error.file()].name);
+        throw SummaryError("Не удалось записать " + quoted(path) + ": " +
+                           ioProblem(error.number()) + ".");
+    }
+    return {platform::pathInFolder(folder, files[0].name),
+            platform::pathInFolder(folder, files[1].name)};
 }
 
 }  // namespace results

@@ -10,7 +10,7 @@ packages=(
     qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev libxcb1-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core
-    xvfb xauth xdotool x11-utils strace procps openbox wmctrl desktop-file-utils
+    xvfb xauth xdotool x11-utils strace procps openbox wmctrl desktop-file-utils bindfs
     dbus-x11 at-spi2-core python3-pyatspi
     chromium nodejs poppler-utils
 )

@@ -36,20 +36,55 @@ class Descriptor {
     int fd_;
 };
 
-bool isRegularFile(int folder, const char* name, unsigned char type) {
-    if (type == DT_REG) {
-        return true;
+EntryKind kindOf(mode_t mode) {
+    if (S_ISREG(mode)) {
+        return EntryKind::RegularFile;
     }
-    if (type != DT_LNK && type != DT_UNKNOWN) {
-        return false;
+    if (S_ISDIR(mode)) {
+        return EntryKind::Folder;
     }
+    if (S_ISFIFO(mode)) {
+        return EntryKind::Pipe;
+    }
+    if (S_ISSOCK(mode)) {
+        return EntryKind::Socket;
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return EntryKind::Device;
+    }
+    return EntryKind::Unknown;
+}
+
+// What a symbolic link leads to, learnt from the system's metadata alone: nothing is opened.
+EntryKind linkKind(int folder, const char* name) {
     struct stat info {};
-    return ::fstatat(folder, name, &info, 0) == 0 && S_ISREG(info.st_mode);
+    if (::fstatat(folder, name, &info, 0) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return EntryKind::DanglingLink;
+        }
+        return errno == ELOOP ? EntryKind::LinkLoop : EntryKind::Unknown;
+    }
+    switch (kindOf(info.st_mode)) {
+        case EntryKind::RegularFile:
+            return EntryKind::LinkToFile;
+        case EntryKind::Folder:
+            return EntryKind::LinkToFolder;
+        default:
+            return EntryKind::LinkToOther;
+    }
+}
+
+EntryKind entryKind(int folder, const char* name) {
+    struct stat info {};
+    if (::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        return EntryKind::Unknown;
+    }
+    return S_ISLNK(info.st_mode) ? linkKind(folder, name) : kindOf(info.st_mode);
 }
 
 }  // namespace
 
-std::vector<std::string> regularFileNames(const std::string& folder) {
+std::vector<FolderEntry> folderEntries(const std::string& folder) {
     const std::unique_ptr<DIR, FolderCloser> entries(::opendir(folder.c_str()));
     if (!entries) {
         if (errno == ENOTDIR) {
@@ -57,18 +92,19 @@ std::vector<std::string> regularFileNames(const std::string& folder) {
         }
         throwErrno();
     }
-    std::vector<std::string> names;
+    std::vector<FolderEntry> found;
     errno = 0;
     while (const dirent* entry = ::readdir(entries.get())) {
-        if (isRegularFile(::dirfd(entries.get()), entry->d_name, entry->d_type)) {
-            names.emplace_back(entry->d_name);
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") {
+            found.push_back({std::string(name), entryKind(::dirfd(entries.get()), entry->d_name)});
         }
         errno = 0;
     }
     if (errno != 0) {
         throwErrno();
     }
-    return names;
+    return found;
 }
 
 std::string pathInFolder(const std::string& folder, const std::string& name) {
@@ -76,9 +112,14 @@ std::string pathInFolder(const std::string& folder, const std::string& name) {
 }
 
 std::string readFileStart(const std::string& path, std::size_t limit) {
-    // Non-blocking, so that a pipe put in the file's place does not wait for a writer.
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    // Non-blocking, so that a pipe put in the file's place does not wait for a writer; a link put
+    // there is not followed.
+    const Descriptor file(
+        ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW));
     if (file.get() < 0) {
+        if (errno == ELOOP) {
+            throw IoError(error_number::AccessDenied);
+        }
         throwErrno();
     }
     struct stat info {};

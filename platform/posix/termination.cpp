@@ -1,28 +1,12 @@
 #include "platform/posix/termination.h"
 
-#include <fcntl.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 namespace platform {
 namespace {
 
 constexpr int Signals[] = {SIGTERM, SIGINT, SIGHUP};
-
-int requestPipe[2] = {-1, -1};
-volatile sig_atomic_t endAtOnce = 0;
-
-void onTerminationSignal(int signal) {
-    if (endAtOnce != 0) {
-        _exit(128 + signal);
-    }
-    const int saved = errno;
-    const char request = 1;
-    // A full pipe holds a request already.
-    [[maybe_unused]] const ssize_t ignored = ::write(requestPipe[1], &request, 1);
-    errno = saved;
-}
 
 sigset_t terminationSignals() {
     sigset_t set;
@@ -35,34 +19,22 @@ sigset_t terminationSignals() {
 
 }  // namespace
 
-int watchTerminationRequests() {
-    if (requestPipe[0] < 0 && ::pipe2(requestPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
-        struct sigaction action {};
-        action.sa_handler = onTerminationSignal;
-        action.sa_flags = SA_RESTART;
-        sigemptyset(&action.sa_mask);
-        for (const int signal : Signals) {
-            ::sigaction(signal, &action, nullptr);
-        }
-    }
-    return requestPipe[0];
+int takeTerminationRequestsInOneThread() {
+    static const int requests = [] {
+        const sigset_t set = terminationSignals();
+        ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
+        return ::signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+    }();
+    return requests;
 }
 
 bool takeTerminationRequests(int fd) {
     bool requested = false;
-    char requests[16];
-    while (::read(fd, requests, sizeof requests) > 0) {
+    signalfd_siginfo request{};
+    while (::read(fd, &request, sizeof request) == static_cast<ssize_t>(sizeof request)) {
         requested = true;
     }
     return requested;
-}
-
-EndAtOnceWhileWriting::EndAtOnceWhileWriting() {
-    endAtOnce = 1;
-}
-
-EndAtOnceWhileWriting::~EndAtOnceWhileWriting() {
-    endAtOnce = 0;
 }
 
 TerminationHeld::TerminationHeld() {

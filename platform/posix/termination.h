@@ -5,26 +5,20 @@
 namespace platform {
 
 /// Ends of the program that the system asks for: SIGTERM, SIGINT and SIGHUP (a session ending,
-/// a teacher's script, Ctrl+C). A request is noted on a pipe for the event loop, which then ends
-/// the program as its own "Выход" does. Installs the handlers once; returns the pipe's end that
-/// becomes readable on a request.
-int watchTerminationRequests();
+/// a teacher's script, Ctrl+C). They are blocked in the calling thread, and so in every thread
+/// it starts afterwards, and taken only through the returned descriptor, which becomes readable
+/// on a request: the event loop of the user-interface thread reads it and ends the program as
+/// its own "Выход" does. A request that arrives during a save so waits until the save is done,
+/// whichever thread the system hands it to. Call it in main() before any other thread starts;
+/// later calls return the same descriptor, or -1 when the system gave none.
+int takeTerminationRequestsInOneThread();
 
-/// Takes the requests noted on the pipe so far; true if there was one.
+/// Takes the requests that have arrived on the descriptor so far; true if there was one.
 bool takeTerminationRequests(int fd);
 
-/// While it lives, a termination request ends the process at once: a file is being written that
-/// has no name yet, so nothing of it stays behind and the file it would replace stays as it was.
-class EndAtOnceWhileWriting {
-  public:
-    EndAtOnceWhileWriting();
-    ~EndAtOnceWhileWriting();
-    EndAtOnceWhileWriting(const EndAtOnceWhileWriting&) = delete;
-    EndAtOnceWhileWriting& operator=(const EndAtOnceWhileWriting&) = delete;
-};
-
-/// While it lives, termination requests wait: a step is under way that must not be cut short,
-/// such as a new file between its temporary name and its place.
+/// While it lives, termination requests to the calling thread wait: a save is under way that
+/// must not be cut short, so that it ends with the new file in place or the old one as it was.
+/// A program that leaves these signals their default action ends once it is gone.
 class TerminationHeld {
   public:
     TerminationHeld();

@@ -14,13 +14,13 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextLayout>
 #include <QValidator>
 #include <algorithm>
 
 #include "platform/offered_file.h"
 #include "platform/placement.h"
+#include "platform/posix/private_folder.h"
 #include "platform/qt/enlarged_dialog.h"
 #include "platform/qt/qt_toolkit.h"
 #include "platform/qt/screen_place.h"
@@ -121,17 +121,18 @@ int runModal(QDialog& dialog) {
 
 // While it lives, Qt's own settings (the file dialog writes its history when it closes) go to a
 // new folder, removed afterwards: the program keeps nothing between runs, and leaves nothing when
-// it is ended at any other moment.
+// it is ended at any other moment. One left by a killed run goes at the next start.
 class PrivateSettings {
   public:
     PrivateSettings() {
         for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-            QSettings::setPath(format, QSettings::UserScope, folder_.path());
+            QSettings::setPath(format, QSettings::UserScope,
+                               QString::fromStdString(folder_.path()));
         }
     }
 
   private:
-    QTemporaryDir folder_;
+    PrivateFolder folder_;
 };
 
 QMessageBox::Icon qtIcon(MessageIcon icon) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/posix/private_folder.h"
 #include "platform/posix/termination.h"
 #include "platform/qt/program_style.h"
 #include "platform/qt/qt_form.h"
@@ -64,10 +65,15 @@ QtToolkit::QtToolkit(int& argc, char** argv)
         QCoreApplication::installTranslator(translator_.get());
     }
     watchTerminationSignals();
+    removeLeftPrivateFolders();
+}
+
+void QtToolkit::keepTerminationRequestsForEventLoop() {
+    takeTerminationRequestsInOneThread();
 }
 
 void QtToolkit::watchTerminationSignals() {
-    const int requests = watchTerminationRequests();
+    const int requests = takeTerminationRequestsInOneThread();
     if (requests < 0) {
         return;
     }

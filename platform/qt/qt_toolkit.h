@@ -12,6 +12,11 @@ namespace platform::qt {
 /// The widget library over Qt Widgets: one per process, owning the application object.
 class QtToolkit : public ToolkitBase {
   public:
+    /// Keeps the system's requests to end the program (SIGTERM, SIGINT, SIGHUP) for the event
+    /// loop of the calling thread: call it first in main(), before any thread starts, so that no
+    /// other thread takes one in the middle of a save. The constructor calls it too.
+    static void keepTerminationRequestsForEventLoop();
+
     QtToolkit(int& argc, char** argv);
     ~QtToolkit() override;
 

@@ -50,32 +50,69 @@ void checkFolder(const std::wstring& folder) {
     }
 }
 
+// What a link (a reparse point) leads to, learnt from the system's metadata alone: the target
+// is opened without any right to read or write it.
+EntryKind linkKind(const std::wstring& path) {
+    const File target(CreateFileW(path.c_str(), 0, ShareAll, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (target.get() == INVALID_HANDLE_VALUE) {
+        switch (GetLastError()) {
+            case ERROR_FILE_NOT_FOUND:
+            case ERROR_PATH_NOT_FOUND:
+                return EntryKind::DanglingLink;
+            case ERROR_CANT_RESOLVE_FILENAME:
+                return EntryKind::LinkLoop;
+            default:
+                return EntryKind::Unknown;
+        }
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(target.get(), &info)) {
+        return EntryKind::Unknown;
+    }
+    if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return EntryKind::LinkToFolder;
+    }
+    return GetFileType(target.get()) == FILE_TYPE_DISK ? EntryKind::LinkToFile
+                                                       : EntryKind::LinkToOther;
+}
+
+EntryKind entryKind(const std::string& folder, const WIN32_FIND_DATAW& entry) {
+    const bool folderEntry = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if ((entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        return folderEntry ? EntryKind::LinkToFolder
+                           : linkKind(widen(pathInFolder(folder, narrow(entry.cFileName))));
+    }
+    return folderEntry ? EntryKind::Folder : EntryKind::RegularFile;
+}
+
 }  // namespace
 
-std::vector<std::string> regularFileNames(const std::string& folder) {
+std::vector<FolderEntry> folderEntries(const std::string& folder) {
     const std::wstring wideFolder = widen(folder);
     checkFolder(wideFolder);
     WIN32_FIND_DATAW entry{};
     const Search search(FindFirstFileExW(widen(pathInFolder(folder, "*")).c_str(), FindExInfoBasic,
                                          &entry, FindExSearchNameMatch, nullptr,
                                          FIND_FIRST_EX_LARGE_FETCH));
-    std::vector<std::string> names;
+    std::vector<FolderEntry> found;
     if (search.get() == INVALID_HANDLE_VALUE) {
         // An empty drive has not even "." to list.
         if (GetLastError() == ERROR_FILE_NOT_FOUND) {
-            return names;
+            return found;
         }
         throwLastError();
     }
     do {
-        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-            names.push_back(narrow(entry.cFileName));
+        const std::wstring_view name = entry.cFileName;
+        if (name != L"." && name != L"..") {
+            found.push_back({narrow(name), entryKind(folder, entry)});
         }
     } while (FindNextFileW(search.get(), &entry));
     if (GetLastError() != ERROR_NO_MORE_FILES) {
         throwLastError();
     }
-    return names;
+    return found;
 }
 
 std::string pathInFolder(const std::string& folder, const std::string& name) {
@@ -87,12 +124,16 @@ std::string pathInFolder(const std::string& folder, const std::string& name) {
 }
 
 std::string readFileStart(const std::string& path, std::size_t limit) {
+    // A link put in the file's place is opened itself, not followed, and refused.
     const File file(CreateFileW(widen(path).c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+                                FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE) {
         throwLastError();
     }
-    if (GetFileType(file.get()) != FILE_TYPE_DISK) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileType(file.get()) != FILE_TYPE_DISK ||
+        !GetFileInformationByHandle(file.get(), &info) ||
+        (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
         throw IoError(error_number::AccessDenied);
     }
     // Room for the whole file as it is now and a byte more, so that its end shows at once.

@@ -119,6 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
                      return k == 2 ? replaced(lines, "1) a", "1) 10^{8 м/с") : lines;
                  },
                  "Вопрос 2, строка 16: не закрыта фигурная скобка после «1) 10^{»"},
+        FaultRow{"PowerOfACutOffCharacterNamesTheQuestionAndItsLine",
+                 [](int k, std::string lines) {
+                     return k == 2 ? replaced(lines, "1) a", "1) 10^\xD0") : lines;
+                 },
+                 "Вопрос 2, строка 16: после «^» символ UTF-8 оборван в конце строки"},
         FaultRow{"StrayLineNamesItsLine",
                  [](int k, std::string lines) {
                      return k == 1 ? replaced(lines, "Ответ: 4\n", "Ответ: 4\nлишнее\n") : lines;

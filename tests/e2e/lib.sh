@@ -285,6 +285,62 @@ dismiss() {
     wait_closed "$box"
 }
 
+# The processes the script started, each ended with the children it started when the script
+# ends, however it ends: one trap for all, so that no script's own trap replaces another's.
+STARTED_PIDS=()
+
+# The ids of a process and of every process below it, the deepest first.
+process_tree() {
+    local child
+    for child in $(pgrep -P "$1" 2>/dev/null); do
+        process_tree "$child"
+    done
+    echo "$1"
+}
+
+# Whether a process belongs to this run (run_under_xvfb.sh marks the run's environment): an id
+# that came free and was taken by another process is left alone.
+of_this_run() {
+    [ -z "${EGE_E2E_RUN:-}" ] || tr '\0' '\n' 2>/dev/null <"/proc/$1/environ" | grep -qxF "EGE_E2E_RUN=$EGE_E2E_RUN"
+}
+
+end_started() {
+    local pid tree=()
+    for pid in "${STARTED_PIDS[@]}"; do
+        for pid in $(process_tree "$pid"); do
+            ! of_this_run "$pid" || tree+=("$pid")
+        done
+    done
+    [ ${#tree[@]} -eq 0 ] && return 0
+    kill "${tree[@]}" 2>/dev/null || true
+    for pid in "${tree[@]}"; do
+        for _ in 1 2 3 4 5 6 7 8 9 10; do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -9 "$pid" 2>/dev/null || true
+    done
+}
+AT_EXIT=()
+end_script() {
+    local command
+    end_started
+    for command in "${AT_EXIT[@]}"; do
+        eval "$command" || true
+    done
+}
+trap end_script EXIT
+
+# Ends the processes PID... (and what they start) when the script ends.
+end_with_script() {
+    STARTED_PIDS+=("$@")
+}
+
+# Runs COMMAND (a line of shell) when the script ends, after its processes have ended.
+at_exit() {
+    AT_EXIT+=("$1")
+}
+
 # Starts the program in the background; PROGRAM_PID is its process id. The program is ended when
 # the script ends, should a failing step leave it running.
 start_program() {
@@ -295,7 +351,7 @@ start_program() {
 # Keeps the id of the program just started in the background, and ends it with the script.
 watch_program() {
     PROGRAM_PID=$!
-    trap 'kill "$PROGRAM_PID" 2>/dev/null || true' EXIT
+    end_with_script "$PROGRAM_PID"
 }
 
 # Starts the Windows program under Wine as start_program does, with Wine writing every file the

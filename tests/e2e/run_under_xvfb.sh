@@ -21,9 +21,41 @@ run() {
     xvfb-run -a -s "-screen 0 ${SCREEN:-1280x1024}x24 -nolisten tcp -noreset" "$3"
 }
 
+# Every process of the run carries this mark, so that what a script leaves running is found.
+export EGE_E2E_RUN=$RUN_DIR
+
+# The processes of the run still there, but this one: "pid command" one a line.
+left_running() {
+    local environ pid
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        [ "$pid" != $$ ] || continue
+        tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "EGE_E2E_RUN=$RUN_DIR" || continue
+        echo "$pid $(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline")"
+    done
+}
+
+# A script ends every process it started. Wine's own processes outlive each program a while by
+# design, so they are left out of the check.
+check_nothing_left_running() {
+    local left tenth
+    [ -z "$LAUNCHER" ] || return 0
+    for ((tenth = 0; tenth < 50; tenth++)); do
+        left=$(left_running)
+        [ -n "$left" ] || return 0
+        sleep 0.1
+    done
+    echo "FAIL: the test left running:" >&2
+    echo "$left" >&2
+    kill -9 $(cut -d ' ' -f 1 <<<"$left") 2>/dev/null || true
+    return 1
+}
+
 # The output goes through a file: Wine's desktop process, which a program may start, inherits it
 # and outlives the script by many seconds, and ctest would wait for it on a pipe.
 status=0
 run "$@" >"$RUN_DIR/output" 2>&1 || status=$?
 cat "$RUN_DIR/output"
+check_nothing_left_running || status=1
 exit "$status"

@@ -9,9 +9,9 @@ source "$(dirname "$0")/lib.sh"
 ACCESSIBLE=$(dirname "$0")/accessible_tree.py
 
 eval "$(dbus-launch --sh-syntax)"
+end_with_script "$DBUS_SESSION_BUS_PID"
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
-bus_launcher=$!
-trap 'kill "$bus_launcher" "$DBUS_SESSION_BUS_PID" ${listener:-} ${PROGRAM_PID:-} 2>/dev/null || true' EXIT
+end_with_script $!
 has_accessibility_bus() {
     dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
         >/dev/null 2>&1
@@ -21,7 +21,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 events=$FILES/focus-events
 "$ACCESSIBLE" events >"$events" &
-listener=$!
+end_with_script $!
 poll "the focus events are not listened to" grep -qx listening "$events"
 
 tree=$FILES/tree

@@ -9,12 +9,10 @@ source "$(dirname "$0")/lib.sh"
 report="$FILES/Зайцева Ева 8А.doc"
 if [ -n "${TASK_BAR:-}" ]; then
     openbox --sm-disable >/dev/null 2>&1 &
-    window_manager=$!
-    trap 'kill "$window_manager" 2>/dev/null || true' EXIT
+    end_with_script $!
     poll "openbox did not start" wmctrl -m >/dev/null
     QT_SCALE_FACTOR=1 "$TASK_BAR" 40 &
-    task_bar=$!
-    trap 'kill "$window_manager" "$task_bar" 2>/dev/null || true' EXIT
+    end_with_script $!
     work_area() { xprop -root _NET_WORKAREA | grep -q ', 728$\|, 728,'; }
     poll "no task bar in the work area" work_area
 fi
@@ -62,7 +60,6 @@ click_in_view() {
 }
 
 start_program
-[ -z "${TASK_BAR:-}" ] || trap 'kill "$PROGRAM_PID" "$window_manager" "$task_bar" 2>/dev/null || true' EXIT
 welcome=$(wait_window "$APP_CAPTION")
 expect_on_screen "$welcome"
 click_in_view Form2 Button1 "$welcome"

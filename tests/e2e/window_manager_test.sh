@@ -6,12 +6,10 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 openbox --sm-disable >/dev/null 2>&1 &
-window_manager=$!
-trap 'kill "$window_manager" 2>/dev/null || true' EXIT
+end_with_script $!
 poll "openbox did not start" wmctrl -m >/dev/null
 
 start_program
-trap 'kill "$PROGRAM_PID" "$window_manager" 2>/dev/null || true' EXIT
 test_window=$(open_test_window)
 
 # Title, border, menu, minimise and maximise, but no sizing handles; resizing stays among the

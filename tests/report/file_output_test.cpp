@@ -133,8 +133,8 @@ class RecordedCalls : public platform::FileSystem {
     int rename(const std::string& from, const std::string& to) override {
         return call("rename") ? FileSystem::rename(from, to) : -1;
     }
-    int truncateExisting(const std::string& path) override {
-        return call("truncateExisting") ? FileSystem::truncateExisting(path) : -1;
+    int openExisting(const std::string& path) override {
+        return call("openExisting") ? FileSystem::openExisting(path) : -1;
     }
     int openFolder(const std::string& path) override {
         const int fd = call("openFolder") ? FileSystem::openFolder(path) : -1;

@@ -87,6 +87,21 @@ TEST(ReportReader, ReadsEmptyAndEditedFieldsAsWritten) {
     EXPECT_FALSE(report::percentageAgreesWithRows(*edited.report)) << "20 % against 1 right";
 }
 
+TEST(ReportReader, ANameHoldingTheFixedWordsAndACorrectTextHoldingTheSeparatorReadAsWritten) {
+    const std::string middle = "         |          ";
+    const report::ReadResult read = report::readReport(withLine(
+        1, "Кузнецов учащийся Пётр Ильич Иванович учащийся 10Б класса выполнил 28% работы."));
+    ASSERT_TRUE(read.report) << read.fault;
+    EXPECT_EQ(read.report->name, "Кузнецов учащийся Пётр Ильич Иванович");
+    EXPECT_EQ(read.report->schoolClass, "10Б");
+
+    const report::ReadResult row =
+        report::readReport(withLine(6, "|         3" + middle + "2" + middle + "3         |"));
+    ASSERT_TRUE(row.report) << row.fault;
+    EXPECT_EQ(row.report->chosen[0], "3");
+    EXPECT_EQ(row.report->correct[0], "2" + middle + "3");
+}
+
 TEST(ReportReader, TextsOfTheFixedWordsInsideFieldsAreTakenAtTheirLastPlace) {
     // The class holds " класса выполнил ", a Chosen text the row's middle separator.
     const std::string middle = "         |          ";

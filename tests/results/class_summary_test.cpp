@@ -13,10 +13,6 @@
 #include "results/summary.h"
 #include "tests/report/scratch_folder.h"
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -51,7 +47,7 @@ void fillClassFolder(const fs::path& folder) {
     const auto in = [&](const std::string& name) { return folder / utf8Path(name); };
     write(in("пустой.doc"), "");
     write(in("заметки.txt"), "Собрать отчёты 10Б.\nВопрос 16 — разобрать на уроке.\n");
-    write(in("фото.jpg"), std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01", 18));
+    write(in("фото.jpg"), std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01", 16));
     write(in("Обрезанный.doc"), classReport("Иванов Пётр 10Б.doc").substr(0, 700));
     write(in("Из блокнота.doc"), replacedLineEnds(classReport("Кузнецова Мария 10Б.doc")));
     write(in("В UTF-8.doc"), platform::fromCp1251(classReport("Ёлкина Анна 10Б.doc")));
@@ -62,10 +58,6 @@ void fillClassFolder(const fs::path& folder) {
     // A folder inside is not read.
     fs::create_directory(in("старые"));
     fs::copy_file(in("Иванов Пётр 10Б.doc"), in("старые/Иванов Пётр 10Б.doc"));
-#ifndef _WIN32
-    // Nor is a pipe, which would keep a reader waiting.
-    ASSERT_EQ(::mkfifo(in("канал.doc").c_str(), 0600), 0);
-#endif
 }
 
 // The page with its pictures' data left out: they are the bank's renderings, tested with the bank

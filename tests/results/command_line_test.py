@@ -11,6 +11,8 @@ import csv
 import os
 import re
 import shutil
+import socket
+import stat
 import subprocess
 import sys
 import tempfile
@@ -213,6 +215,137 @@ class ClassSummary(Folder):
         self.assertEqual(mistakes[0], "", "no mistake beside the right option")
         self.assertTrue(mistakes[1].startswith("В формуле силы Ампера длина проводника стоит"),
                         mistakes[1])
+
+
+def snapshot(folder):
+    """Every entry below FOLDER: its type and mode, a file's bytes, a link's target."""
+    entries = {}
+    for root, folders, files in os.walk(folder):
+        for name in folders + files:
+            path = os.path.join(root, name)
+            info = os.lstat(path)
+            content = None
+            if os.path.islink(path):
+                content = os.readlink(path)
+            elif os.path.isfile(path):
+                with open(path, "rb") as file:
+                    content = file.read()
+            entries[os.path.relpath(path, folder)] = (info.st_mode, content)
+    return entries
+
+
+class HostileFolder(Folder):
+    """A class folder that students can write to, with what a student could put there."""
+
+    def setUp(self):
+        super().setUp()
+        self.outside = os.path.join(self.folder, "учитель")
+        os.mkdir(self.outside)
+        with open(os.path.join(self.outside, ".bashrc"), "w") as settings:
+            settings.write("the teacher's settings\n")
+        with open(os.path.join(CLASS, "Иванов Пётр 10Б.doc"), "rb") as report:
+            elsewhere = report.read().replace("Иванов".encode("cp1251"), "Чужаков".encode("cp1251"))
+        with open(os.path.join(self.outside, "чужой отчёт.doc"), "wb") as report:
+            report.write(elsewhere)
+        self.class_path = self.class_folder()
+
+    def plant(self, name, target):
+        os.symlink(target, os.path.join(self.class_path, name))
+
+    def run_and_check_outside(self):
+        before = snapshot(self.outside)
+        result = run(self.class_path)
+        self.assertEqual(snapshot(self.outside), before, "nothing outside changed or created")
+        return result
+
+    def test_links_at_the_summarys_names_are_replaced_not_followed(self):
+        for table, page in ((os.path.join(self.outside, ".bashrc"),
+                             os.path.join(self.outside, "x.desktop")),
+                            (self.outside, "../учитель/.bashrc")):
+            with self.subTest(table=table, page=page):
+                for name in (TABLE, PAGE):
+                    path = os.path.join(self.class_path, name)
+                    if os.path.lexists(path):
+                        os.remove(path)
+                self.plant(TABLE, table)
+                self.plant(PAGE, page)
+                result = self.run_and_check_outside()
+                self.assertEqual(result.returncode, 0, result.stderr)
+                for name in (TABLE, PAGE):
+                    path = os.path.join(self.class_path, name)
+                    self.assertFalse(os.path.islink(path), name)
+                    self.assertTrue(os.path.isfile(path), name)
+
+    def test_a_folder_at_the_pages_name_leaves_both_earlier_files(self):
+        with open(os.path.join(self.class_path, TABLE), "w") as old:
+            old.write("a summary of an earlier run")
+        os.mkdir(os.path.join(self.class_path, PAGE))
+        before = snapshot(self.class_path)
+        result = self.run_and_check_outside()
+        self.expect_failure(result, f"Не удалось записать «{self.class_path}/{PAGE}»: нет доступа.")
+        self.assertEqual(snapshot(self.class_path), before)
+
+    def test_every_entry_that_is_no_report_is_listed_with_its_reason_and_never_opened(self):
+        self.plant("ссылка.doc", os.path.join(self.outside, "чужой отчёт.doc"))
+        self.plant("на папку.doc", self.outside)
+        self.plant("в никуда.doc", os.path.join(self.outside, "нет.doc"))
+        self.plant("по кругу.doc", "по кругу.doc")
+        os.mkfifo(os.path.join(self.class_path, "канал.doc"))
+        listener = socket.socket(socket.AF_UNIX)
+        listener.bind(os.path.join(self.class_path, "сокет.doc"))
+        listener.close()
+        expected = {
+            "ссылка.doc": "ссылка на файл: ссылки не открываются, положите в папку сам отчёт",
+            "на папку.doc": "ссылка на папку: ссылки не открываются",
+            "в никуда.doc": "ссылка на то, чего нет",
+            "по кругу.doc": "ссылка, которая ведёт по кругу",
+            "канал.doc": "именованный канал, а не файл",
+            "сокет.doc": "сокет, а не файл",
+        }
+        if os.geteuid() == 0:
+            try:
+                os.mknod(os.path.join(self.class_path, "устройство.doc"), 0o666 | stat.S_IFCHR,
+                         os.makedev(1, 3))
+                expected["устройство.doc"] = "устройство, а не файл"
+            except PermissionError:
+                pass
+        result = self.run_and_check_outside()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual({name: reason for name, reason in self.other_files()
+                          if name in expected}, expected)
+        with open(os.path.join(self.class_path, TABLE), encoding="utf-8-sig") as table:
+            self.assertNotIn("Чужаков", table.read(), "the linked report is not read")
+
+    def other_files(self):
+        with open(os.path.join(self.class_path, PAGE), "rb") as page:
+            document = html5lib.HTMLParser(strict=True, namespaceHTMLElements=True).parse(page)
+        table = next(t for t in document.iter(HTML + "table") if t.get("class") == "others")
+        return [tuple(text_of(cell) for cell in row) for row in table.find(HTML + "tbody")]
+
+    def test_controls_in_names_are_shown_never_applied(self):
+        names = {
+            "evil\u202egnp.doc".encode(): "evil‹U+202E›gnp.doc",
+            "изолят\u2066ор.doc".encode(): "изолят‹U+2066›ор.doc",
+            b"bad \xff\xfe.doc": "bad ‹0xFF›‹0xFE›.doc",
+            b"line\nbreak.doc": "line‹U+000A›break.doc",
+            b"\xe2\x80\x8fmark.doc": "‹U+200F›mark.doc",
+        }
+        for name in names:
+            with open(os.path.join(os.fsencode(self.class_path), name), "wb") as file:
+                file.write(b"not a report")
+        result = self.run_and_check_outside()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        shown = {name for name, _ in self.other_files()}
+        self.assertTrue(set(names.values()) <= shown, shown)
+        with open(os.path.join(self.class_path, PAGE), encoding="utf-8") as page:
+            text = page.read()
+        for control in ("\u202e", "\u2066", "\u200f", "\ufffd"):
+            self.assertNotIn(control, text)
+
+    def test_a_folder_name_in_the_error_is_one_line(self):
+        missing = os.path.join(self.folder, "нет\nтакой\u202e")
+        result = run(missing)
+        self.expect_failure(result, f"Папка «{self.folder}/нет‹U+000A›такой‹U+202E›» не найдена.")
 
 
 if __name__ == "__main__":

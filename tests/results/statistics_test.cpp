@@ -47,7 +47,7 @@ TEST(QuestionResults, CountEveryChosenTextOfAQuestion) {
         student("А", "4", 20), student("Б", "4", 18), student("В", "2", 15), student("Г", "", 10),
         student("Д", "5", 8),  student("Е", "5", 5),  student("Ж", "4 ", 3),
     };
-    const results::QuestionResult& first = resultOf(results::questionResults(reports), 1);
+    const results::QuestionResult first = resultOf(results::questionResults(reports), 1);
     EXPECT_EQ(first.reports, 7);
     EXPECT_EQ(first.right, 2) << "\"4 \" is not the option 4";
     EXPECT_EQ(first.chosen, (std::array<int, 4>{0, 1, 0, 2}));

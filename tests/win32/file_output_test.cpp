@@ -7,11 +7,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/folder_input.h"
 #include "platform/io_error.h"
+#include "platform/temporary_name.h"
 #include "platform/windows/wide.h"
 
 namespace {
@@ -275,6 +278,136 @@ TEST(FileReplacement, WritesAnExistingReportInPlaceWhereTheFolderTakesNoNewFile)
     } catch (const platform::IoError& e) {
         EXPECT_EQ(e.number(), 5);
     }
+}
+
+// ---- The class results' files, written into a folder that students may write to -----------
+
+const std::string NewTable = "new table\r\n";
+const std::string NewPage = "<!DOCTYPE html>\n<p>new page</p>\n";
+
+std::vector<platform::FolderFile> summary() {
+    return {{"table.csv", NewTable}, {"page.html", NewPage}};
+}
+
+// A symbolic link of the system beneath Wine, as a student could put into a shared folder.
+bool plantLink(const std::wstring& target, const fs::path& link) {
+    return runUnixProgram(L"/bin/ln -s \"" + target + L"\" \"" + unixPath(link) + L"\"");
+}
+
+TEST(FolderFiles, ReplaceLinksAtTheirNamesWithoutFollowingThem) {
+    Scratch scratch;
+    fs::create_directories(scratch.path(L"outside"));
+    fs::create_directories(scratch.path(L"class"));
+    scratch.write(L"outside\\settings.ini", OldContent);
+    const std::wstring outside = unixPath(scratch.path(L"outside"));
+    if (outside.empty() ||
+        !plantLink(outside + L"/settings.ini", scratch.path(L"class\\table.csv"))) {
+        GTEST_SKIP() << "no links can be made here";
+    }
+    ASSERT_TRUE(plantLink(outside + L"/new.ini", scratch.path(L"class\\page.html")));
+
+    platform::replaceFolderFiles(platform::narrow(scratch.path(L"class").wstring()), summary());
+
+    EXPECT_EQ(scratch.read(L"outside\\settings.ini"), OldContent);
+    EXPECT_FALSE(fs::exists(scratch.path(L"outside\\new.ini")));
+    EXPECT_EQ(scratch.read(L"class\\table.csv"), NewTable);
+    EXPECT_EQ(scratch.read(L"class\\page.html"), NewPage);
+    EXPECT_FALSE(fs::is_symlink(scratch.path(L"class\\table.csv")));
+}
+
+std::optional<platform::FolderFileError> folderFailure(const Scratch& scratch) {
+    try {
+        platform::replaceFolderFiles(platform::narrow(scratch.path(L"").wstring()), summary());
+    } catch (const platform::FolderFileError& error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+TEST(FolderFiles, AreReplacedAsAPairOrNotAtAll) {
+    const struct {
+        const char* behaviour;
+        std::function<void(Scratch&)> prepare;
+        int error;
+    } rows[] = {
+        {"the page's name is a folder",
+         [](Scratch& s) { fs::create_directory(s.path(L"page.html")); }, 5},
+        {"the page is read-only",
+         [](Scratch& s) {
+             s.write(L"page.html", OldContent);
+             SetFileAttributesW(s.path(L"page.html").c_str(), FILE_ATTRIBUTE_READONLY);
+         },
+         5},
+        {"the page is held open by a program that lets nobody replace it",
+         [](Scratch& s) {
+             s.write(L"page.html", OldContent);
+             s.hold(L"page.html", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
+         },
+         32},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.behaviour);
+        Scratch scratch;
+        scratch.write(L"table.csv", OldContent);
+        row.prepare(scratch);
+        const std::set<std::wstring> before = scratch.entries();
+
+        const auto error = folderFailure(scratch);
+
+        ASSERT_TRUE(error.has_value()) << "written";
+        EXPECT_EQ(error->file(), 1u);
+        EXPECT_EQ(error->number(), row.error);
+        EXPECT_EQ(scratch.read(L"table.csv"), OldContent) << "the table stays as it was";
+        EXPECT_EQ(scratch.entries(), before);
+    }
+}
+
+TEST(FolderFiles, TakeTheirPlacesKeepingNothingBeside) {
+    Scratch scratch;
+    scratch.write(L"table.csv", OldContent);
+    platform::replaceFolderFiles(platform::narrow(scratch.path(L"").wstring()), summary());
+    EXPECT_EQ(scratch.read(L"table.csv"), NewTable);
+    EXPECT_EQ(scratch.read(L"page.html"), NewPage);
+    EXPECT_EQ(scratch.entries(), (std::set<std::wstring>{L"page.html", L"table.csv"}));
+}
+
+TEST(LeftTemporaries, OfProcessesOfThisComputerThatNoLongerRunGoWithTheNextSave) {
+    Scratch scratch;
+    wchar_t computer[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD length = MAX_COMPUTERNAME_LENGTH + 1;
+    GetComputerNameW(computer, &length);
+    const unsigned host = platform::hostTag(platform::narrow(computer));
+    // No process has an id that is not a multiple of 4.
+    const std::wstring ended = platform::widen(platform::temporaryFileName({4097, host}, 1));
+    const std::wstring otherComputer =
+        platform::widen(platform::temporaryFileName({4097, host ^ 1}, 1));
+    scratch.write(ended, "part of a report");
+    scratch.write(otherComputer, "part of a report");
+
+    platform::replaceFile(platform::narrow(scratch.path(L"report.doc").wstring()), Report);
+
+    EXPECT_EQ(scratch.entries(), (std::set<std::wstring>{L"report.doc", otherComputer}));
+}
+
+TEST(InPlace, TheRoomComesFirstOrTheOldReportStays) {
+    Scratch scratch;
+    scratch.write(L"report.doc", OldContent);
+    const LockedFolder locked(scratch.path(L""));
+    if (!locked.locked()) {
+        GTEST_SKIP() << "the folder could not be locked here";
+    }
+    const std::string path = platform::narrow(scratch.path(L"report.doc").wstring());
+    const std::string longer(4000, 'n');
+    try {
+        platform::replaceFile(path, longer);
+        EXPECT_EQ(scratch.read(L"report.doc"), longer) << "room was made first";
+    } catch (const platform::IoError& e) {
+        // Where no room can be made beforehand, as under Wine, the old report stays whole.
+        EXPECT_EQ(e.number(), 5);
+        EXPECT_EQ(scratch.read(L"report.doc"), OldContent);
+    }
+    platform::replaceFile(path, "new\r\n");
+    EXPECT_EQ(scratch.read(L"report.doc"), "new\r\n") << "cut to the new length";
 }
 
 }  // namespace

@@ -75,6 +75,10 @@ std::vector<Run> parseMarkup(std::string_view text) {
             i = end + 1;
         } else if (i < text.size()) {
             end = i + platform::utf8SequenceLength(static_cast<unsigned char>(text[i]));
+            if (end > text.size()) {
+                throw std::invalid_argument("после «" + std::string(text.substr(i - 1, 1)) +
+                                            "» символ UTF-8 оборван в конце строки");
+            }
             append(runs, text.substr(i, end - i), script);
             i = end;
         }

@@ -17,7 +17,8 @@ struct Run {
 };
 
 /// Splits a teacher's text into runs: `^{...}` or `^c` raises, `_{...}` or `_c` lowers (c is one
-/// character); throws std::invalid_argument on an unclosed brace.
+/// character); throws std::invalid_argument on an unclosed brace or a character cut off at the
+/// end after ^ or _.
 std::vector<Run> parseMarkup(std::string_view text);
 
 /// The text as a screen reader gets it: raised and lowered digits and signs become Unicode
