@@ -164,7 +164,7 @@ sup, sub { font-size: max(0.8em, 11px); line-height: 0; }
 .students .place { width: 2.4em; }
 .students .class { width: 4.5em; }
 .students .result { width: 6.8em; }
-.students .missed { width: 30%; }
+.students .missed { width: 27%; }
 .none { color: #595959; font-style: italic; }
 .flag { font-weight: bold; color: #a4262c; }
 .note { display: block; font-size: 8.5pt; color: #a4262c; }

@@ -78,8 +78,9 @@ class LibreOffice(unittest.TestCase):
         self.assertIn("Д\"Артаньян Шарль Бертранович", by_name)
         self.assertEqual(by_name["'=СУММ(1;2)"][1], "=СУММ(1;2).doc", "the file's real name")
         edited = by_name["Петров Илья Ильич"]
-        self.assertEqual(edited[4:6], ["56", "16"])
-        self.assertEqual(edited[-1], "в первой строке 56\u00a0%, а по ответам в таблице 64\u00a0%; "
+        self.assertEqual(edited[4:6], ["56", "15"])
+        self.assertEqual(edited[25], "четыре" * 12, "an answer typed over, whole")
+        self.assertEqual(edited[-1], "в первой строке 56\u00a0%, а по ответам в таблице 60\u00a0%; "
                                      "изменён правильный вариант в вопросах 1–5, 7, 9–12, 14, 15")
 
     def test_the_semicolon_with_or_without_the_others_gives_the_same_cells(self):

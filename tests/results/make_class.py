@@ -8,8 +8,9 @@ report of a real run with every answer right (its Correct column is the key), th
 EGE_RESULTS on FOLDER. The answers follow each student's ability and each question's difficulty,
 with a fixed seed; question MISKEYED is keyed wrong: the strongest students choose STRONG_OPTION,
 another option than the key's. Among the names, the ones that break a careless table: a comma, a
-quote, a formula, a tab in a file's name; one report was edited after the test. Beside them a
-teacher's note and a report saved again by an editor, which are no reports.
+quote, a formula, a tab in a file's name, a surname of 127 letters; one report was edited after
+the test, one of its answers typed over with a long word. Beside them a teacher's note and a
+report saved again by an editor, which are no reports.
 """
 import math
 import os
@@ -56,6 +57,9 @@ STUDENTS = [
     ("Яковлев", "Роман", "Денисович", "10А", "Яковлев Роман 10А.doc"),
     ("=СУММ(1;2)", "", "", "10А", "=СУММ(1;2).doc"),
 ]
+# A surname typed without a space to the input box's limit: no word of it may widen the page.
+STUDENTS[-2] = ("Яковлев" + "ш" * 120, "Роман", "Денисович", "10А",
+                "Яковлев" + "ш" * 100 + ".doc")
 
 
 def template_rows(template):
@@ -112,6 +116,7 @@ def write_class(template, folder):
             # correct column of many questions made the chosen options.
             for k in (3, 8):
                 chosen[k - 1] = str(key[k - 1])
+            chosen[19] = "четыре" * 12
             for k in (1, 2, 3, 4, 5, 7, 9, 10, 11, 12, 14, 15):
                 correct[k - 1] = chosen[k - 1] if chosen[k - 1] != str(key[k - 1]) else "1"
         with open(os.path.join(folder, file_name), "wb") as out:
