@@ -144,6 +144,7 @@ function markBlocks() {
     const mark = (element, text, atEnd) => {
         const span = document.createElement('span');
         span.textContent = ` ${text} `;
+        span.style.whiteSpace = 'nowrap';
         atEnd ? element.append(span) : element.prepend(span);
     };
     const blocks = [];
@@ -153,9 +154,10 @@ function markBlocks() {
         blocks.push(name);
     };
     keep('chart', document.querySelector('figure figcaption'), document.querySelector('figure > :last-child'));
+    // A block ends with its table's last row, or else with its last line.
     document.querySelectorAll('section').forEach((section, i) => {
-        const last = section.querySelector(':scope > :last-child');
-        keep(`block${i}`, section.firstElementChild, last.querySelector('tr:last-child > :last-child') || last);
+        const row = section.querySelector(':scope > table:last-child > tbody > tr:last-child');
+        keep(`block${i}`, section.firstElementChild, row ? row.lastElementChild : section);
     });
     const table = document.querySelector('table');
     mark(table.tHead.rows[0].cells[1], '[head]', false);
