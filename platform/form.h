@@ -13,8 +13,8 @@ class Prompts;
 
 /// The keys that give a window a command, wherever its focus is, except in a field, whose own
 /// keys they are: Ctrl + plus (the main row's "=" key with or without Shift, or the keypad's "+")
-/// enlarges, Ctrl + minus shrinks, Left and Right step back and on.
-enum class CommandKey { Enlarge, Shrink, Previous, Next };
+/// enlarges, Ctrl + minus shrinks, Left and Right step back and on. Esc closes, in a field too.
+enum class CommandKey { Enlarge, Shrink, Previous, Next, Close };
 
 /// A control of a window, as the windows' handlers see it.
 class Control {
@@ -26,6 +26,8 @@ class Control {
     virtual bool isVisible() const = 0;
     virtual std::string text() const = 0;
     virtual void setText(const std::string& text) = 0;
+    /// A disabled control shows that it is unavailable and takes no click, key or focus.
+    virtual void setEnabled(bool enabled) = 0;
     /// A radio button's selection, a check box's mark. Setting it runs no handler.
     virtual bool isChecked() const = 0;
     virtual void setChecked(bool checked) = 0;
@@ -63,8 +65,14 @@ class Form {
     /// Runs when the student closes the window through its frame; the window is hidden either way.
     virtual void onCloseBox(std::function<void()> handler) = 0;
 
-    /// Shows the window: centred on the screen the first time, where it was left afterwards.
+    /// Shows the window: centred on the screen the first time, where it was left afterwards. A
+    /// window not visible before becomes the active window, the keyboard focus on the first
+    /// control of its focus order; a visible one stays as it is, in the stacking of windows too.
     virtual void show() = 0;
+    /// Shows the window as show() does, opened from `opener`, a control of another window: when
+    /// it is hidden again while it is the active window (by the program, by Esc or through its
+    /// frame), the opener's window becomes the active one with the focus on `opener`.
+    virtual void showFrom(Control& opener) = 0;
     virtual void hide() = 0;
     /// Hides the window; closing the application's main window (the first created) ends the
     /// program.

@@ -25,15 +25,18 @@ constexpr const char* AnswerKeysHint = "Ответ — клавиши 1–4";
 
 }  // namespace
 
-std::string questionAnnouncement(int question) {
+std::string questionReading(int question) {
     std::string text(bank::questionText(question));
     if (!bank::figureViewName(question).empty()) {
         text += "\n" + figureName(question) + ": ";
         text += bank::figureText(question);
     }
     text += "\n";
-    text += bank::optionsText(question);
-    return text + "\n" + AnswerKeysHint;
+    return text += bank::optionsText(question);
+}
+
+std::string questionAnnouncement(int question) {
+    return questionReading(question) + "\n" + AnswerKeysHint;
 }
 
 TForm1::TForm1(platform::Toolkit& toolkit, exam::RunState& state)
@@ -164,7 +167,7 @@ void TForm1::enlargeQuestion() {
 }
 
 void TForm1::Button1Click() {
-    details_->form().show();
+    details_->form().showFrom(form_->control(DetailsButton));
 }
 
 void TForm1::Button2Click() {
@@ -191,7 +194,7 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button4Click() {
-    review_->open();
+    review_->open(form_->control(ReviewButton));
 }
 
 void TForm1::N9Click() {

@@ -80,8 +80,11 @@ inline constexpr const char* ResultFieldName = "Тест 1, процент вы�
 /// The name of question k's figure for a screen reader ("Рисунок к вопросу 7").
 std::string figureName(int question);
 
-/// What a screen reader reads when question k is shown: its number, text, figure, four options
-/// and how to answer.
+/// What a screen reader reads of question k: its number, text, figure and four options.
+std::string questionReading(int question);
+
+/// What a screen reader reads when question k is shown in the test: questionReading() and how
+/// to answer.
 std::string questionAnnouncement(int question);
 
 /// The test window's design.

@@ -63,6 +63,12 @@ platform::FormDesign form4Design() {
 
 TForm4::TForm4(platform::Toolkit& toolkit) : form_(toolkit.createForm(form4Design())) {
     form_->control(form4::HideButton).onClick([this] { Button1Click(); });
+    // Esc hides it as "Скрыть" does, in a field too.
+    form_->onCommandKey([this](platform::CommandKey key) {
+        if (key == platform::CommandKey::Close) {
+            Button1Click();
+        }
+    });
 }
 
 std::string TForm4::chosen(int question) const {

@@ -6,6 +6,7 @@
 #include "testing/answer_key.h"
 #include "ui/design_rows.h"
 #include "ui/question_views.h"
+#include "ui/unit1.h"
 
 namespace ui {
 namespace {
@@ -77,41 +78,61 @@ platform::FormDesign form5Design() {
     return design;
 }
 
+std::string stepReading(const exam::AnswerSheet& sheet, int question) {
+    std::string text = exam::allRight(sheet) ? std::string(exam::AllRightText) + "\n" : "";
+    text += exam::reviewStatus(sheet, question) + "\n" + questionReading(question) + "\n";
+    text += bank::solutionText(question);
+    if (const std::optional<int> mistake = exam::reviewedMistake(sheet, question)) {
+        text += "\n";
+        text += bank::mistakeText(question, *mistake);
+    }
+    return text;
+}
+
 TForm5::TForm5(platform::Toolkit& toolkit, const exam::AnswerSheet& sheet)
     : sheet_(sheet), review_(sheet), form_(toolkit.createForm(form5Design())) {
     form_->control(BackButton).onClick([this] { Button1Click(); });
     form_->control(NextButton).onClick([this] { Button2Click(); });
     form_->control(MistakesOnlyBox).onClick([this] { CheckBox1Click(); });
-    form_->control(MistakesOnlyBox).setChecked(review_.mistakesOnly());
-    // Left and Right step as the two buttons do, wherever the focus is.
+    // Left and Right step as the two buttons do, wherever the focus is; Esc hides the window.
     form_->onCommandKey([this](platform::CommandKey key) {
         if (key == platform::CommandKey::Previous) {
             Button1Click();
         } else if (key == platform::CommandKey::Next) {
             Button2Click();
+        } else if (key == platform::CommandKey::Close) {
+            form_->hide();
         }
     });
 }
 
-void TForm5::open() {
+void TForm5::open(platform::Control& opener) {
     review_.start();
     showStep();
-    form_->show();
+    form_->showFrom(opener);
+    announceStep();
 }
 
 void TForm5::Button1Click() {
     review_.previous();
     showStep();
+    announceStep();
 }
 
 void TForm5::Button2Click() {
     review_.next();
     showStep();
+    announceStep();
 }
 
 void TForm5::CheckBox1Click() {
+    const int shown = review_.current();
     review_.setMistakesOnly(form_->control(MistakesOnlyBox).isChecked());
     showStep();
+    // The box keeps the focus while the question stays.
+    if (review_.current() != shown) {
+        announceStep();
+    }
 }
 
 void TForm5::showStep() {
@@ -123,8 +144,20 @@ void TForm5::showStep() {
     shownMistake_ = exam::reviewedMistake(sheet_, question);
     form_->control(Counter).setText(exam::reviewCounter(question));
     form_->control(StatusLine).setText(exam::reviewStatus(sheet_, question));
-    form_->control(AllRightLabel).setVisible(exam::allRight(sheet_));
+    // With every answer right there is no mistake to keep to: the box filters nothing.
+    const bool allRight = exam::allRight(sheet_);
+    form_->control(AllRightLabel).setVisible(allRight);
+    platform::Control& mistakesOnly = form_->control(MistakesOnlyBox);
+    mistakesOnly.setChecked(!allRight && review_.mistakesOnly());
+    mistakesOnly.setEnabled(!allRight);
     showViews(question, shownMistake_, true);
+}
+
+void TForm5::announceStep() {
+    // Read again even where the window itself holds the focus already.
+    form_->setAccessibleText(exam::reviewCounter(review_.current()),
+                             stepReading(sheet_, review_.current()));
+    form_->takeFocus();
 }
 
 void TForm5::showViews(int question, std::optional<int> mistake, bool visible) {

@@ -17,8 +17,9 @@ class TForm5 {
   public:
     TForm5(platform::Toolkit& toolkit, const exam::AnswerSheet& sheet);
 
-    /// Shows the window at the first step of the review, as the answers stand now.
-    void open();
+    /// Shows the window at the first step of the review, as the answers stand now, opened from
+    /// `opener`, which has the focus again once the window is hidden.
+    void open(platform::Control& opener);
 
     void Button1Click();    ///< "◀ Назад"
     void Button2Click();    ///< "Вперёд ▶"
@@ -29,6 +30,8 @@ class TForm5 {
   private:
     /// Shows review_'s current question in place of the one shown.
     void showStep();
+    /// A screen reader reads the step shown, as the window itself takes the focus.
+    void announceStep();
     void showViews(int question, std::optional<int> mistake, bool visible);
 
     const exam::AnswerSheet& sheet_;
@@ -51,6 +54,11 @@ inline constexpr const char* QuestionArea = "Panel1";  ///< the question's pictu
 
 /// The review window's design.
 platform::FormDesign form5Design();
+
+/// What a screen reader reads at the review's step of question k, in the order the window shows
+/// it: «Все ответы верны.» where so, the verdict, the question as the test reads it, the worked
+/// solution and, for a wrong option, the typical mistake behind it.
+std::string stepReading(const exam::AnswerSheet& sheet, int question);
 
 /// The view of question k's worked solution ("Image26".."Image50") and of the mistake behind its
 /// wrong option j ("Image51".."Image150", numbered as the option buttons; none for the correct

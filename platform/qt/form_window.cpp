@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "platform/placement.h"
+#include "platform/qt/screen_place.h"
 #include "platform/qt/window_hints.h"
 
 namespace platform::qt {
@@ -49,23 +50,22 @@ QSize FormWindow::designSize() const {
     return client_->size() + QSize(0, menuHeight);
 }
 
-QSize FormWindow::frameRoom() {
+QMargins FormWindow::frame() {
     if (const QWindow* handle = windowHandle()) {
-        const QMargins frame = handle->frameMargins();
-        if (!frame.isNull()) {
-            return {frame.left() + frame.right(), frame.top() + frame.bottom()};
+        if (const QMargins own = handle->frameMargins(); !own.isNull()) {
+            return own;
         }
     }
     // Not framed yet: what the window manager says the frame will be, asked once.
     if (!expectedFrame_) {
-        expectedFrame_ = expectedFrame(*this) / devicePixelRatio();
+        expectedFrame_ = expectedFrame(*this);
     }
     return *expectedFrame_;
 }
 
 QSize FormWindow::fittedSize() {
     const QSize design = designSize();
-    const QSize room = wholeRoom(*screen()) - frameRoom();
+    const QSize room = wholeRoom(*screen()).shrunkBy(frame());
     const Size fitted =
         fitIntoArea({design.width(), design.height()}, {room.width(), room.height()},
                     style()->pixelMetric(QStyle::PM_ScrollBarExtent));
@@ -96,24 +96,7 @@ void FormWindow::keepFittedSize() {
 
 void FormWindow::placeOnScreen() {
     fitScreen();
-    const QRect area = screen()->availableGeometry();
-    const QSize outer = size() + frameRoom();
-    const Point origin = centredOrigin({area.x(), area.y(), area.width(), area.height()},
-                                       outer.width(), outer.height());
-    placedAt_ = QPoint(origin.x, origin.y);
-    move(*placedAt_);  // the frame's corner
-}
-
-void FormWindow::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    if (!placedAt_ || !isVisible()) {
-        return;
-    }
-    // Shown now: the window manager, asked in its own terms, puts the frame where it was meant
-    // to go (Qt's placement can leave it a frame's breadth lower).
-    const QPoint corner = *placedAt_;
-    placedAt_.reset();
-    QTimer::singleShot(0, this, [this, corner] { moveFrameTo(*this, corner); });
+    qt::placeOnScreen(*this, 2, frame());
 }
 
 std::optional<CommandKey> commandKeyOf(const QKeyEvent& event) {
@@ -132,6 +115,9 @@ std::optional<CommandKey> commandKeyOf(const QKeyEvent& event) {
     if (key == Qt::Key_Right && modifiers == Qt::NoModifier) {
         return CommandKey::Next;
     }
+    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        return CommandKey::Close;
+    }
     return std::nullopt;
 }
 
@@ -146,16 +132,17 @@ void FormWindow::onCommandKey(std::function<void(CommandKey)> handler) {
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     auto* widget = qobject_cast<QWidget*>(watched);
-    // A field and the menu bar keep their own arrows.
-    QWidget* focus = QApplication::focusWidget();
-    if (!key || widget == nullptr || widget->window() != this ||
-        qobject_cast<QLineEdit*>(focus) != nullptr || qobject_cast<QMenuBar*>(focus) != nullptr ||
-        qobject_cast<QMenuBar*>(widget) != nullptr) {
+    if (!key || widget == nullptr || widget->window() != this) {
         return QMainWindow::eventFilter(watched, event);
     }
     const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
     const std::optional<CommandKey> command = commandKeyOf(keyEvent);
-    if (!command) {
+    // The menu bar keeps its own keys; a field its own too, all but Esc.
+    QWidget* focus = QApplication::focusWidget();
+    const bool inMenuBar =
+        qobject_cast<QMenuBar*>(focus) != nullptr || qobject_cast<QMenuBar*>(widget) != nullptr;
+    const bool inField = qobject_cast<QLineEdit*>(focus) != nullptr;
+    if (!command || inMenuBar || (inField && *command != CommandKey::Close)) {
         return QMainWindow::eventFilter(watched, event);
     }
     if (event->type() == QEvent::KeyRelease) {

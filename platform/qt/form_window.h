@@ -48,7 +48,6 @@ class FormWindow : public QMainWindow {
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
   private:
     struct KeyRelease {
@@ -59,16 +58,15 @@ class FormWindow : public QMainWindow {
     bool isRepeat(const QKeyEvent& press) const;
     void enterMenuBar();
     bool isMaximised() const;
-    QSize frameRoom();
+    /// The frame around the window, or the one it will have.
+    QMargins frame();
     QSize fittedSize();
     void keepFittedSize();
 
     QWidget* client_ = nullptr;
     QWidget* focusedItself_ = nullptr;  ///< The window or its client area, whichever took it last.
     bool resizable_ = false;
-    std::optional<QSize> expectedFrame_;
-    std::optional<QPoint> placedAt_;  ///< Where the frame goes, until the window is framed.  ///<
-                                      ///< The frame the window manager said it will give.
+    std::optional<QMargins> expectedFrame_;  ///< The frame the window manager said it will give.
     KeyRelease lastRelease_;
     std::function<void(CommandKey)> commandKey_;
 };

@@ -1,6 +1,5 @@
 #include "platform/qt/qt_control.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -130,8 +129,10 @@ void QtControl::onClick(std::function<void()> handler) {
 
 void QtControl::setVisible(bool visible) {
     // A hidden control gives the keyboard focus to its window, never to the next control; so does
-    // a frame that holds the focused control of its group.
-    if (!visible && (widget_->hasFocus() || widget_->isAncestorOf(QApplication::focusWidget()))) {
+    // a frame that holds the focused control of its group. The window's focus counts while the
+    // window is not active too (as after a dialog, where no window manager gives it back).
+    QWidget* focus = widget_->window()->focusWidget();
+    if (!visible && focus != nullptr && (focus == widget_ || widget_->isAncestorOf(focus))) {
         // Every control lies in a form's window.
         dynamic_cast<FormWindow&>(*widget_->window()).takeFocusItself(false);
     }
@@ -159,7 +160,10 @@ void QtControl::setText(const std::string& text) {
     if (auto* label = qobject_cast<QLabel*>(widget_)) {
         label->setText(value);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
-        edit->setText(value);
+        // A field told its own text again tells a screen reader nothing: no event for it.
+        if (edit->text() != value) {
+            edit->setText(value);
+        }
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
         button->setText(value);
     } else if (auto* frame = qobject_cast<QGroupBox*>(widget_)) {

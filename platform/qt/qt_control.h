@@ -23,6 +23,7 @@ class QtControl : public Control {
     bool isVisible() const override { return !widget_->isHidden(); }
     std::string text() const override;
     void setText(const std::string& text) override;
+    void setEnabled(bool enabled) override { widget_->setEnabled(enabled); }
     bool isChecked() const override;
     void setChecked(bool checked) override;
     void onClick(std::function<void()> handler) override;

@@ -80,6 +80,8 @@ QtForm::QtForm(const FormDesign& design, QtToolkit& toolkit, bool isMain)
         runHandler(toolkit_.prompts(), closeBoxHandler_);
         if (isMain_) {
             toolkit_.endProgram();
+        } else {
+            hide();
         }
     };
 }
@@ -187,21 +189,51 @@ void QtForm::onCloseBox(std::function<void()> handler) {
 }
 
 void QtForm::show() {
+    if (window_->isVisible()) {
+        return;  // stays where it is, in the stacking of windows too
+    }
     if (!placed_) {
         window_->placeOnScreen();
     }
     // The window manager drops a hidden window's state: the hints go with every showing.
-    if (!window_->isVisible()) {
-        setFrameHints(*window_, frameHints_);
-    }
+    setFrameHints(*window_, frameHints_);
     window_->show();
-    if (!placed_ && firstFocus_ != nullptr) {
+    // The window takes the keyboard, which a window manager does not always give a new window.
+    window_->raise();
+    window_->activateWindow();
+    if (firstFocus_ != nullptr) {
         firstFocus_->setFocus(Qt::TabFocusReason);
     }
     if (isMain_ && !placed_) {
         paintBeforeTheEventLoop();
     }
     placed_ = true;
+}
+
+void QtForm::showFrom(Control& opener) {
+    opener_ = dynamic_cast<QtControl&>(opener).widget();
+    show();
+}
+
+void QtForm::hide() {
+    const bool active = window_->isActiveWindow();
+    window_->hide();
+    if (active && opener_ != nullptr) {
+        giveFocusToOpener();
+    }
+}
+
+void QtForm::giveFocusToOpener() {
+    auto* window = dynamic_cast<FormWindow*>(opener_->window());
+    if (window == nullptr || !window->isVisible()) {
+        return;
+    }
+    window->activateWindow();
+    if (opener_->isVisible() && opener_->isEnabled()) {
+        opener_->setFocus(Qt::OtherFocusReason);
+    } else {
+        window->takeFocusItself(false);
+    }
 }
 
 void QtForm::paintBeforeTheEventLoop() {

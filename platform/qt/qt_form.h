@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -51,7 +52,8 @@ class QtForm : public Form {
     void onCommandKey(std::function<void(CommandKey)> handler) override;
     void onCloseBox(std::function<void()> handler) override;
     void show() override;
-    void hide() override { window_->hide(); }
+    void showFrom(Control& opener) override;
+    void hide() override;
     void close() override;
     bool isVisible() const override { return window_->isVisible(); }
     void takeFocus() override { window_->takeFocusItself(false); }
@@ -66,12 +68,14 @@ class QtForm : public Form {
     void filterSecondClicks();
     QAction* menuItem(std::string_view name) const;
     void paintBeforeTheEventLoop();
+    void giveFocusToOpener();
 
     QtToolkit& toolkit_;
     bool isMain_;
     FrameHints frameHints_;
     bool placed_ = false;
     QWidget* firstFocus_ = nullptr;
+    QPointer<QWidget> opener_;  ///< The control of another window that showed this one.
     std::function<void()> closeBoxHandler_;
     std::unique_ptr<FormWindow> window_;
     QWidget* client_ = nullptr;  ///< Owned by the window, in its scroll area.

@@ -17,6 +17,7 @@
 #include <QTextLayout>
 #include <QValidator>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/offered_file.h"
 #include "platform/placement.h"
@@ -45,11 +46,18 @@ int captionRoom(const QWidget& dialog) {
     return QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + TitleBarButtons;
 }
 
-// The text's lines as a box shows it at most `width` wide: broken between words, and inside a word
-// that is longer than a line, as the system's message box breaks them, so that every character
-// shows.
-QStringList wrappedLines(const QString& text, const QLabel& label, int width) {
+// A text as a box shows it, at most `width` wide: broken between words, and inside a word that is
+// longer than a line, as the system's message box breaks them, so that every character shows.
+// Every space stays: a line broken after a space keeps it at its end.
+struct WrappedText {
+    QString lines;  ///< The text with a line break after each place where it wraps.
+    int width = 0;  ///< The widest line's, less the spaces that end it and show nothing.
+};
+
+WrappedText wrapped(const QString& text, const QLabel& label, int width) {
     QStringList lines;
+    qreal widest = 0;
+    const QFontMetricsF metrics(label.font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
@@ -58,11 +66,16 @@ QStringList wrappedLines(const QString& text, const QLabel& label, int width) {
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
-            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            lines << paragraph.mid(line.textStart(), line.textLength());
+            QString shown = lines.back();
+            while (shown.endsWith(QLatin1Char(' '))) {
+                shown.chop(1);
+            }
+            widest = std::max(widest, metrics.horizontalAdvance(shown));
         }
         layout.endLayout();
     }
-    return lines;
+    return {lines.join(QLatin1Char('\n')), static_cast<int>(std::ceil(widest))};
 }
 
 // A dialog placed on its screen before it appears (placeOnScreen()).
@@ -78,21 +91,36 @@ class ScreenPlaced : public Dialog {
 // Qt wraps a message at 500 pixels at most, between words only; the program's boxes wrap at half
 // the screen's width, long words too, and are wide enough for their caption.
 class HalfScreenMessageBox : public QMessageBox {
+  public:
+    /// The text, as plain text: markup in it is shown, not interpreted.
+    void setMessage(const QString& message) {
+        message_ = message;
+        setTextFormat(Qt::PlainText);
+        setText(message);
+    }
+
   protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         label->setWordWrap(false);
-        label->setText(wrappedLines(text(), *label, halfScreenWidth(*this)).join('\n'));
+        const WrappedText shown = wrapped(message_, *label, halfScreenWidth(*this));
+        label->setText(shown.lines);
+        // A screen reader reads the message as it is, without the breaks of its lines.
+        label->setAccessibleName(message_);
         // Qt sizes the box again whenever its layout changes: the label keeps its lines, and the
         // row of buttons, which spans the box, its room for the caption.
-        label->setFixedWidth(label->sizeHint().width());
-        const QMargins margins = layout()->contentsMargins();
-        findChild<QDialogButtonBox*>()->setMinimumWidth(captionRoom(*this) - margins.left() -
-                                                        margins.right());
+        const QMargins margins = label->contentsMargins();
+        label->setFixedWidth(shown.width + margins.left() + margins.right() + 2 * label->margin());
+        const QMargins boxMargins = layout()->contentsMargins();
+        findChild<QDialogButtonBox*>()->setMinimumWidth(captionRoom(*this) - boxMargins.left() -
+                                                        boxMargins.right());
         layout()->activate();
         setFixedSize(layout()->totalMinimumSize());
     }
+
+  private:
+    QString message_;
 };
 
 // Keeps a single-line field free of line breaks: inserted text (pasted or dropped) keeps only its
@@ -172,9 +200,8 @@ bool QtPrompts::showMessage(const Message& message) {
     ScreenPlaced<HalfScreenMessageBox, 2> box;
     box.setWindowTitle(toQt(message.title));
     box.setIcon(qtIcon(message.icon));
-    // The texts carry what the student typed; markup in them is shown, not interpreted.
-    box.setTextFormat(Qt::PlainText);
-    box.setText(toQt(message.text));
+    // The texts carry what the student typed.
+    box.setMessage(toQt(message.text));
     if (message.yesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.button(QMessageBox::Yes)->setText(toQt(button_text::Yes));

@@ -13,6 +13,7 @@
 
 #include "platform/posix/private_folder.h"
 #include "platform/posix/termination.h"
+#include "platform/qt/accessible_field.h"
 #include "platform/qt/program_style.h"
 #include "platform/qt/qt_form.h"
 
@@ -56,6 +57,7 @@ QtToolkit::QtToolkit(int& argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new ProgramStyle);
     showFocusFrames(*application_);
+    installAccessibleFields();
     // Every window's icon; the desktop entry names the same icon for the menu and the task bar.
     QApplication::setWindowIcon(programIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("ege-physics"));

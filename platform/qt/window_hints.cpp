@@ -3,8 +3,6 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
-#include <QPoint>
-#include <QSize>
 #include <QThread>
 #include <QWidget>
 #include <algorithm>
@@ -96,25 +94,10 @@ void sendToWindowManager(xcb_connection_t* connection, xcb_window_t window, std:
 
 }  // namespace
 
-bool moveFrameTo(QWidget& window, QPoint corner) {
+QMargins expectedFrame(QWidget& window) {
     xcb_connection_t* connection = connectionWithWindowManager();
     if (connection == nullptr) {
-        return false;
-    }
-    const QPoint device = corner * window.devicePixelRatio();
-    // North-west gravity, x and y given, asked by the program itself.
-    constexpr std::uint32_t Flags = 1 | 1 << 8 | 1 << 9 | 1 << 12;
-    sendToWindowManager(connection, static_cast<xcb_window_t>(window.winId()),
-                        "_NET_MOVERESIZE_WINDOW",
-                        {Flags, static_cast<std::uint32_t>(device.x()),
-                         static_cast<std::uint32_t>(device.y()), 0, 0});
-    return true;
-}
-
-QSize expectedFrame(QWidget& window) {
-    xcb_connection_t* connection = connectionWithWindowManager();
-    if (connection == nullptr) {
-        return {0, 0};  // no window manager: no frame
+        return {};  // no window manager: no frame
     }
     const auto handle = static_cast<xcb_window_t>(window.winId());
     sendToWindowManager(connection, handle, "_NET_REQUEST_FRAME_EXTENTS", {});
@@ -129,12 +112,13 @@ QSize expectedFrame(QWidget& window) {
             // frames the window.
             xcb_delete_property(connection, handle, atom(connection, "_NET_FRAME_EXTENTS"));
             xcb_flush(connection);
-            return {static_cast<int>(extents[0] + extents[1]),
-                    static_cast<int>(extents[2] + extents[3])};
+            const QMargins device(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
+                                  static_cast<int>(extents[1]), static_cast<int>(extents[3]));
+            return device / window.devicePixelRatio();
         }
         QThread::msleep(2);
     }
-    return {0, 0};
+    return {};
 }
 
 void setFrameHints(QWidget& window, const FrameHints& hints) {

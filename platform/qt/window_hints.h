@@ -1,7 +1,7 @@
 #pragma once
 
-class QPoint;
-class QSize;
+#include <QMargins>
+
 class QWidget;
 
 namespace platform::qt {
@@ -19,14 +19,9 @@ struct FrameHints {
 /// platforms nothing changes.
 void setFrameHints(QWidget& window, const FrameHints& hints);
 
-/// The room the window manager's frame will take around a top-level window not yet shown, asked
-/// of the window manager (X11's _NET_REQUEST_FRAME_EXTENTS): the frame's width and height; none
-/// without a window manager that answers.
-QSize expectedFrame(QWidget& window);
-
-/// Asks the window manager to put a shown top-level window's frame with its corner at `corner`
-/// (Qt's pixels), as X11 lets a program say it (_NET_MOVERESIZE_WINDOW): Qt's own placement of
-/// a framed window can land a frame's breadth off. False without a window manager.
-bool moveFrameTo(QWidget& window, QPoint corner);
+/// The frame the window manager will put around a top-level window not yet shown, asked of the
+/// window manager (X11's _NET_REQUEST_FRAME_EXTENTS), in Qt's pixels; none without a window
+/// manager that answers.
+QMargins expectedFrame(QWidget& window);
 
 }  // namespace platform::qt

@@ -130,6 +130,13 @@ void Win32Control::setText(const std::string& text) {
     }
 }
 
+void Win32Control::setEnabled(bool enabled) {
+    if (!enabled) {
+        form_.controlHiding(window_);  // a disabled control keeps no focus either
+    }
+    EnableWindow(window_, enabled ? TRUE : FALSE);
+}
+
 bool Win32Control::isChecked() const {
     return (kind_ == ControlKind::RadioButton || kind_ == ControlKind::CheckBox) &&
            SendMessageW(window_, BM_GETCHECK, 0, 0) == BST_CHECKED;

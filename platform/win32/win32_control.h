@@ -23,11 +23,13 @@ class Win32Control : public Control {
     bool isVisible() const override;
     std::string text() const override;
     void setText(const std::string& text) override;
+    void setEnabled(bool enabled) override;
     bool isChecked() const override;
     void setChecked(bool checked) override;
     void onClick(std::function<void()> handler) override { click_ = std::move(handler); }
 
     HWND window() const { return window_; }
+    Win32Form& form() const { return form_; }
     /// The control of a child window of a form.
     static Win32Control* of(HWND window);
 

@@ -68,6 +68,9 @@ std::optional<CommandKey> commandKeyOf(WPARAM key) {
     if (key == VK_RIGHT && plain) {
         return CommandKey::Next;
     }
+    if (key == VK_ESCAPE && plain) {
+        return CommandKey::Close;
+    }
     return std::nullopt;
 }
 
@@ -266,15 +269,42 @@ void Win32Form::show() {
         placeOnScreen(window_, 2);
         placed_ = true;
     }
+    // Activated as it is shown, with the focus on its first control.
+    savedFocus_ = tabOrder_.empty() ? nullptr : tabOrder_.front();
     ShowWindow(window_, SW_SHOW);
+    SetForegroundWindow(window_);
     toolkit_.formsShownOrHidden();
     // Painted at once: the rest of start-up may still be busy before the event loop runs.
     UpdateWindow(window_);
 }
 
+void Win32Form::showFrom(Control& opener) {
+    opener_ = &dynamic_cast<Win32Control&>(opener);
+    show();
+}
+
 void Win32Form::hide() {
+    const bool active = GetActiveWindow() == window_;
     ShowWindow(window_, SW_HIDE);
     toolkit_.formsShownOrHidden();
+    if (active && opener_ != nullptr) {
+        opener_->form().takeKeyboard(opener_->window());
+    }
+}
+
+void Win32Form::takeKeyboard(HWND control) {
+    if (!IsWindowVisible(window_)) {
+        return;
+    }
+    const bool canTakeFocus = IsWindowVisible(control) && IsWindowEnabled(control);
+    savedFocus_ = canTakeFocus ? control : nullptr;
+    // Already active (the system activates another window when the active one hides): the focus
+    // moves at once; otherwise as the window is activated.
+    if (GetActiveWindow() == window_) {
+        SetFocus(canTakeFocus ? control : window_);
+    } else {
+        SetForegroundWindow(window_);
+    }
 }
 
 void Win32Form::takeFocus() {
@@ -333,8 +363,10 @@ bool Win32Form::keyDown(const MSG& message) {
         return true;
     }
     const std::optional<CommandKey> command = commandKeyOf(message.wParam);
-    if (command && commandKey_ && (wants & (DLGC_HASSETSEL | DLGC_WANTALLKEYS)) == 0) {
-        // Not in a field, whose keys they are; before the dialog manager takes the arrows.
+    const bool inField = (wants & (DLGC_HASSETSEL | DLGC_WANTALLKEYS)) != 0;
+    if (command && commandKey_ && (!inField || *command == CommandKey::Close)) {
+        // Not in a field, whose keys they are, but for Esc; before the dialog manager takes the
+        // arrows.
         if (!isRepeat(message)) {
             runHandler(prompts(), [&] { commandKey_(*command); });
         }

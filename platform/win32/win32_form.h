@@ -37,6 +37,7 @@ class Win32Form : public Form {
     void onCommandKey(std::function<void(CommandKey)> handler) override;
     void onCloseBox(std::function<void()> handler) override;
     void show() override;
+    void showFrom(Control& opener) override;
     void hide() override;
     void close() override;
     bool isVisible() const override;
@@ -60,6 +61,9 @@ class Win32Form : public Form {
     void selectRadio(Win32Control& radio);
     /// A control is about to be hidden: if it holds the focus, the window takes it.
     void controlHiding(HWND control);
+    /// Where the window is visible, it becomes the active window with the focus on `control`
+    /// (on the window itself where the control is hidden).
+    void takeKeyboard(HWND control);
 
   private:
     struct MenuItem {
@@ -96,7 +100,8 @@ class Win32Form : public Form {
     DWORD style_;
     HWND window_ = nullptr;
     bool placed_ = false;
-    HWND savedFocus_ = nullptr;  ///< The control to give the focus back to on activation.
+    HWND savedFocus_ = nullptr;       ///< The control to give the focus back to on activation.
+    Win32Control* opener_ = nullptr;  ///< The control of another window that showed this one.
     std::vector<MenuItem> menu_;
     std::map<std::string, std::unique_ptr<Win32Control>, std::less<>> controls_;
     std::vector<Win32Control*> radios_;

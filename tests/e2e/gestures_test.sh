@@ -2,7 +2,9 @@
 # What a student's hands do besides deliberate clicks: a double-click on "Тест 1" starts the test
 # and the second click opens nothing on the question it shows, a held digit key answers once, the
 # second click of a double-click answers nothing, Space and Return while answering by keys end
-# nothing, and "Тест 1" in the middle of a test asks before it throws the answers away.
+# nothing, "Тест 1" in the middle of a test asks before it throws the answers away, and after
+# registering again in the middle of a test an answer by the mouse leaves the focus to the window
+# itself, where Space ends nothing.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -49,14 +51,22 @@ expect_box_text Information "Начать тест 1 заново? Ответы,
 dismiss Information Escape
 press "$test_window" 2
 
+# Registering again while question 6 is shown, then an answer by the mouse.
+register "$test_window" "Сидорова" "Ольга" "Павловна" "10В"
+answer "$test_window" 6  3
+press "$test_window" space
+sleep 1
+expect_running
+is_gone "$SAVE_CAPTION" || fail "Space after an answer opened the save dialog"
+
 finish_test "$test_window" "$report"
 dismiss Warning
 click Form1 Button3 "$test_window"
 expect_exit_0
 
-unanswered=$(printf '|                  |          %s         |\n' 3 3 1 2 4 2 4 1 2 3 1 1 2 2 4 2 3 3 1 1)
+unanswered=$(printf '|                  |          %s         |\n' 3 1 2 4 2 4 1 2 3 1 1 2 2 4 2 3 3 1 1)
 expect_report "$report" <<REPORT
-Сидорова Ольга Павловна учащийся 10В класса выполнил 8% работы.
+Сидорова Ольга Павловна учащийся 10В класса выполнил 12% работы.
  Подробные результаты тестирования:
  Тест 1
 ------------------------------------------
@@ -66,6 +76,7 @@ expect_report "$report" <<REPORT
 |         1         |          3         |
 |         4         |          3         |
 |         2         |          2         |
+|         3         |          3         |
 $unanswered
 ------------------------------------------
 REPORT

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # A whole run by keys alone, as a student without a mouse takes it: "Далее " holds the focus, F10
 # leads into the menu, the answers are digit keys, Tab reaches the result, "Подробнее", the details
-# window's "Скрыть", "Тест окончен", "Разбор ошибок" and "Выход". With SHOTS set to a folder (and SHOT_TOOL to
-# tests/e2e's screen_shot), every step leaves a picture of the screen there, to see the focus.
+# window's "Скрыть", "Тест окончен", "Разбор ошибок" and "Выход". The details and review windows
+# take the keyboard as they open, and give it back to their button as Esc or "Скрыть" hides them:
+# the keys after them go to no window named from outside. With SHOTS set to a folder (and SHOT_TOOL
+# to tests/e2e's screen_shot), every step leaves a picture of the screen there, to see the focus.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -66,20 +68,25 @@ keys "$test_window" Tab
 shot details-button
 keys "$test_window" Return
 details=$(wait_window "$DETAILS_CAPTION" "$DETAILS_SIZE")
-keys "$details" shift+Tab
+xdotool key shift+Tab  # from its first field back to "Скрыть"
 shot hide-button
-keys "$details" Return
+xdotool key Return
 wait_closed "$details"
-keys "$test_window" shift+Tab shift+Tab
+xdotool key shift+Tab shift+Tab  # from "Подробнее", which has the focus again
 shot finish-button
-keys "$test_window" Return
+xdotool key Return
 answer_dialog "$SAVE_CAPTION" "$(path_for_program "$report")"
 dismiss Warning
 keys "$test_window" Tab Tab Tab
 shot review-button
-keys "$test_window" Tab
-shot exit-button
 keys "$test_window" Return
+review=$(wait_window "Разбор ошибок")
+shot review
+xdotool key Right Escape
+wait_closed "$review"
+xdotool key Tab  # from "Разбор ошибок", which has the focus again
+shot exit-button
+xdotool key Return
 expect_exit_0
 
 rows_3_to_25=$(printf '|         %s         |          %s         |\n' 3 3 3 3 2 2 3 3 3 3 1 1 2 2 4 4 2 2 4 4 1 1 2 2 3 3 1 1 1 1 2 2 2 2 4 4 2 2 3 3 3 3 1 1 1 1)

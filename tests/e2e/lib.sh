@@ -24,6 +24,21 @@ fail() {
     exit 1
 }
 
+# The place and size of a window with its frame, "X Y W H" on the screen: of the window manager's
+# frame around it (the window's ancestor just below the root), or of the window itself without a
+# window manager. (xdotool's geometry of a framed window is off by the frame.)
+frame_geometry() {
+    local id=$1 root parent
+    root=$(xwininfo -root | awk '/Window id:/ { print $4 }')
+    while parent=$(xwininfo -tree -id "$id" | awk '/Parent window id:/ { print $4 }') &&
+        [ -n "$parent" ] && [ "$parent" != "$root" ]; do
+        id=$parent
+    done
+    xwininfo -id "$id" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+                               /^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 }
+                               END { print x, y, w, h }'
+}
+
 # The ids of the visible windows of any program (a popup menu has no caption, only a class).
 visible_windows() {
     xdotool search --onlyvisible --classname . 2>/dev/null

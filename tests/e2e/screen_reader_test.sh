@@ -1,59 +1,14 @@
 #!/usr/bin/env bash
-# What a screen reader gets of a whole test, through the accessibility bus (AT-SPI) that Orca reads:
-# a private session bus and accessibility bus, the program made accessible as with a screen reader
-# running. Each question is read as it is shown, from the focus the window takes (the event a
-# screen reader speaks), with its number, text, figure, options and how to answer; the option
-# buttons by their texts within their frame; the result and the details' fields with their heads.
+# What a screen reader gets of a whole test, through the accessibility bus (AT-SPI) that Orca reads.
+# Each question is read as it is shown, from the focus the window takes (the event a screen reader
+# speaks), with its number, text, figure, options and how to answer; the option buttons by their
+# texts within their frame; the result and the details' fields with their heads and values, every
+# piece of their texts at every offset answered at once; the review's steps in order as the review
+# window takes the focus; the details and review windows, opened by keys, take the focus, and Esc
+# gives it back to their button.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-ACCESSIBLE=$(dirname "$0")/accessible_tree.py
-
-eval "$(dbus-launch --sh-syntax)"
-end_with_script "$DBUS_SESSION_BUS_PID"
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-end_with_script $!
-has_accessibility_bus() {
-    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1
-}
-poll "no accessibility bus" has_accessibility_bus
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-
-events=$FILES/focus-events
-"$ACCESSIBLE" events >"$events" &
-end_with_script $!
-poll "the focus events are not listened to" grep -qx listening "$events"
-
-tree=$FILES/tree
-read_tree() {
-    "$ACCESSIBLE" tree ege-physics >"$tree"
-}
-# The lines of the objects of a role that a student sees, as accessible_tree.py prints them.
-showing() {
-    awk -F '\t' -v role="$1" '$1 == role && $6 == "showing"' "$tree"
-}
-# expect_line ROLE LINE: a showing object of the role is LINE exactly (role and state left out).
-expect_line() {
-    showing "$1" | cut -f 2-5 | grep -qxF "$2" ||
-        fail "no showing $1 '$2'; there are: $(showing "$1" | cut -f 2-5 | cut -c 1-300)"
-}
-# The description of the showing window (frame) named NAME.
-window_description() {
-    showing frame | awk -F '\t' -v name="$1" '$2 == name { print $3 }'
-}
-# Waits for the focus event of the window itself named NAME, the window or its client area (which
-# take the focus in turns, so that each focus is a new one to a screen reader), after COUNT focus
-# events seen before.
-wait_focus() {
-    local name=$1 after=$2
-    focused() {
-        tail -n +"$((after + 1))" "$events" |
-            awk -F '\t' -v name="$name" '($1 == "frame" || $1 == "filler") && $2 == name { found = 1 }
-                                         END { exit !found }'
-    }
-    poll "the window was not read as '$name'" focused
-}
-seen() { wc -l <"$events"; }
+source "$(dirname "$0")/screen_reader_lib.sh"
 
 start_program
 welcome=$(wait_window "$APP_CAPTION" "$WELCOME_SIZE")
@@ -61,6 +16,7 @@ read_tree
 expect_line filler "$APP_CAPTION"$'\t\t\t'  # the title picture carries its title
 press "$welcome" Return
 test_window=$(wait_window "$APP_CAPTION" "$TEST_SIZE")
+
 register "$test_window" Соколова Анна Игоревна 11В
 
 # "Тест 1": question 1 is read as the window takes the focus.
@@ -123,16 +79,53 @@ poll "the result field is not read with its heads: $(showing text 2>/dev/null | 
 [ "$(window_description "$APP_CAPTION")" = "Тест 1, процент выполнения: 92" ] ||
     fail "the window is read after the test as: $(window_description "$APP_CAPTION")"
 
-# "Подробнее": every field with its row and column.
-click Form1 Button1 "$test_window"
+read_fields
+expect_field "Тест 1, процент выполнения"$'\t92\t92'
+
+# "Разбор ошибок" by keys: each step read as the window itself takes the focus, in the order the
+# window shows it; wrong answers at questions 2 and 4.
+xdotool windowfocus --sync "$test_window"
+tab_to "push button" "Разбор ошибок"
+before=$(seen)
+xdotool key Return
+wait_focus "Вопрос 2 из 25" "$before"
+review=$(wait_window "Разбор ошибок")
+step_reading() {
+    tail -n +"$(($2 + 1))" "$events" | awk -F '\t' -v name="$1" '($1 == "frame" || $1 == "filler") && $2 == name { text = $3 }
+                                                                END { print text }'
+}
+case $(step_reading "Вопрос 2 из 25" "$before") in
+    'Ваш ответ: 3 — неверно. Верный ответ: 2.\n2. '*'\n1) '*'\n4) '*'\nРешение. '*'\nПочему не 3: '*) ;;
+    *) fail "the step of question 2 is read as: $(step_reading "Вопрос 2 из 25" "$before")" ;;
+esac
+for question in 4 2; do
+    before=$(seen)
+    xdotool key Right
+    wait_focus "Вопрос $question из 25" "$before"
+done
+[ -n "$(step_reading "Вопрос 2 из 25" "$before" | grep -v '_')" ] || fail "markup is read"
+before=$(seen)
+xdotool key Escape
+wait_closed "$review"
+poll "Esc does not give the focus back to «Разбор ошибок»" has_focus_event "push button" "$before" "Разбор ошибок"
+
+# "Подробнее" by keys: its first field takes the focus, read with its value; every field with
+# its row, column and value.
+before=$(seen)
+xdotool key shift+Tab Return
 details=$(wait_window "$DETAILS_CAPTION" "$DETAILS_SIZE")
-read_tree
-expect_line text "Вопрос 7, выбранный ответ"$'\t\t'3$'\t'
-expect_line text "Вопрос 7, правильный ответ"$'\t\t'3$'\t'
-expect_line text "Вопрос 1, выбранный ответ"$'\t\t'4$'\t'
-expect_line text "Вопрос 1, правильный ответ"$'\t\t'4$'\t'
-click Form4 Button1 "$details"  # "Скрыть": the details window covers "Выход"
+poll "the details window's first field does not take the focus" \
+    has_focus_event text "$before" "Вопрос 1, выбранный ответ"
+read_fields
+expect_field "Вопрос 7, выбранный ответ"$'\t3\t3'
+expect_field "Вопрос 7, правильный ответ"$'\t3\t3'
+expect_field "Вопрос 1, выбранный ответ"$'\t4\t4'
+expect_field "Вопрос 25, правильный ответ"$'\t1\t1'
+before=$(seen)
+xdotool key Escape
 wait_closed "$details"
+poll "Esc does not give the focus back to «Подробнее»" has_focus_event "push button" "$before" "Подробнее"
+
 click Form1 Button3 "$test_window"
 expect_exit_0
 echo "screen reader: passed"

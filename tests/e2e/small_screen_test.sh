@@ -32,12 +32,13 @@ other_window() {
     return 1
 }
 
-# The window lies on the screen whole (a window manager frames it a moment after it shows).
+# The window lies on the screen whole, its frame too (a window manager frames it a moment after it
+# shows).
 is_on_screen() {
-    local X Y WIDTH HEIGHT SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$screen_width" ] &&
-        [ $((Y + HEIGHT)) -le "$screen_height" ]
+    local x y w h
+    read -r x y w h <<<"$(frame_geometry "$1")"
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$screen_width" ] &&
+        [ $((y + h)) -le "$screen_height" ]
 }
 expect_on_screen() {
     poll "window $1 is not on the $screen_width x $screen_height screen" is_on_screen "$1"

@@ -171,21 +171,38 @@ TEST(MessageBoxText, WrapsAtHalfTheScreensWidth) {
     }
 }
 
-TEST(MessageBoxText, BreaksAWordLongerThanALineSoThatEveryLetterShows) {
+QString withoutTrailingSpaces(QString line) {
+    while (line.endsWith(QLatin1Char(' '))) {
+        line.chop(1);
+    }
+    return line;
+}
+
+// Wrapped or not, the box shows every character of the text, spaces included, and a screen reader
+// reads the text exactly, without the breaks of its lines.
+TEST(MessageBoxText, KeepsEveryCharacterAndSpaceOfTheTextWhereverItWraps) {
+    std::vector<std::string> texts = testsupport::textsWithAWordLongerThanALine;
+    texts.push_back("   учащийся  класса. Вы зарегистрировались. Начнем тестирование?");
+    texts.push_back(" Лев  Анна Игоревна учащийся 11В класса. Вы зарегистрировались.");
+    std::string wraps;
+    for (int sentence = 0; sentence < 12; ++sentence) {
+        wraps += "Следуйте  подсказкам. ";  // two spaces inside, one at the very end
+    }
+    texts.push_back(wraps);
     platform::qt::QtPrompts prompts(testsupport::ApplicationTitle);
-    for (const std::string& text : testsupport::textsWithAWordLongerThanALine) {
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
         ModalAnswerer answerer({[&](QWidget& dialog) {
             const QLabel& label = messageLabel(dialog);
             const int half = dialog.screen()->availableGeometry().width() / 2;
             EXPECT_LE(label.width(), half);
             EXPECT_GE(dialog.width(), label.geometry().right()) << "the label fits in the box";
             QString shown = label.text();
-            shown.remove(QLatin1Char('\n'));
-            QString typed = QString::fromStdString(text);
-            typed.remove(QLatin1Char(' '));
-            EXPECT_EQ(shown.remove(QLatin1Char(' ')), typed) << "every letter shows, in order";
+            EXPECT_EQ(shown.remove(QLatin1Char('\n')), toQt(text)) << "every character shows";
+            EXPECT_EQ(label.accessibleName(), toQt(text));
             for (const QString& line : label.text().split(QLatin1Char('\n'))) {
-                EXPECT_LE(label.fontMetrics().horizontalAdvance(line), label.width())
+                EXPECT_LE(label.fontMetrics().horizontalAdvance(withoutTrailingSpaces(line)),
+                          label.width())
                     << line.toStdString();
             }
             pressKey(dialog, Qt::Key_Return);

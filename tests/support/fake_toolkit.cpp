@@ -20,6 +20,13 @@ void FakeControl::setVisible(bool visible) {
     visible_ = visible;
 }
 
+void FakeControl::setEnabled(bool enabled) {
+    if (!enabled && form_.focus() == design_.name) {
+        form_.takeFocus();
+    }
+    enabled_ = enabled;
+}
+
 void FakeControl::setChecked(bool checked) {
     if (checked && design_.kind == platform::ControlKind::RadioButton) {
         // All radio buttons of a window are one group, hidden ones included.
@@ -41,7 +48,7 @@ Spoken FakeForm::spoken() const {
     return {accessibleName_.empty() ? design_.caption : accessibleName_, accessibleDescription_};
 }
 
-FakeForm::FakeForm(const platform::FormDesign& design, platform::ToolkitBase& toolkit, bool isMain)
+FakeForm::FakeForm(const platform::FormDesign& design, FakeToolkit& toolkit, bool isMain)
     : design_(design),
       toolkit_(toolkit),
       isMain_(isMain),
@@ -72,15 +79,39 @@ void FakeForm::onMenuItem(std::string_view name, std::function<void()> handler) 
 }
 
 void FakeForm::show() {
-    visible_ = true;
-    if (!shown_ && !design_.tabOrder.empty()) {
-        focus_ = design_.tabOrder.front();
+    if (visible_) {
+        return;
     }
-    shown_ = true;
+    visible_ = true;
+    toolkit_.setActive(this);
+    if (!design_.tabOrder.empty()) {
+        setFocus(design_.tabOrder.front());
+    }
+}
+
+void FakeForm::showFrom(platform::Control& opener) {
+    opener_ = &dynamic_cast<FakeControl&>(opener);
+    show();
+}
+
+void FakeForm::hide() {
+    visible_ = false;
+    if (!isActive()) {
+        return;
+    }
+    toolkit_.setActive(nullptr);
+    if (opener_ != nullptr && opener_->form_.visible_) {
+        toolkit_.setActive(&opener_->form_);
+        opener_->form_.setFocus(opener_->isVisible() ? opener_->design_.name : "");
+    }
+}
+
+bool FakeForm::isActive() const {
+    return toolkit_.active() == this;
 }
 
 void FakeForm::close() {
-    visible_ = false;
+    hide();
     if (isMain_) {
         toolkit_.endProgram();
     }
@@ -114,8 +145,9 @@ void FakeForm::run(const std::function<void()>& handler) {
 
 void FakeForm::click(std::string_view name, std::chrono::milliseconds after) {
     ASSERT_TRUE(isShowing(name)) << name << " is not visible to the student";
-    time_ += after;
     FakeControl& control = fake(name);
+    ASSERT_TRUE(control.isEnabled()) << name << " is disabled";
+    time_ += after;
     if (control.design().kind == platform::ControlKind::RadioButton) {
         if (control.isChecked() || !secondClicks_.acceptRadioPress(time_.count())) {
             return;
@@ -171,7 +203,7 @@ void FakeForm::pressDigit(int digit, bool autoRepeat) {
 void FakeForm::pressCommandKey(platform::CommandKey key, bool autoRepeat) {
     const bool inField =
         !focus_.empty() && fake(focus_).design().kind == platform::ControlKind::Edit;
-    if (commandKey_ && !autoRepeat && !inField) {
+    if (commandKey_ && !autoRepeat && (!inField || key == platform::CommandKey::Close)) {
         run([&] { commandKey_(key); });
     }
 }
@@ -195,6 +227,9 @@ void FakeForm::pressKey(Key key, bool autoRepeat) {
 
 bool FakeForm::isTabStop(const std::string& name) {
     const FakeControl& control = fake(name);
+    if (!control.isEnabled()) {
+        return false;
+    }
     switch (control.design().kind) {
         case platform::ControlKind::Button:
         case platform::ControlKind::Edit:
@@ -221,8 +256,8 @@ void FakeForm::moveFocus() {
 }
 
 void FakeForm::pressCloseBox() {
-    visible_ = false;
     run(closeBox_);
+    hide();
     if (isMain_) {
         toolkit_.endProgram();
     }

@@ -16,6 +16,7 @@
 namespace testsupport {
 
 class FakeForm;
+class FakeToolkit;
 
 /// A control that only remembers its state; the student's gestures are simulated by FakeForm.
 class FakeControl : public platform::Control {
@@ -26,6 +27,8 @@ class FakeControl : public platform::Control {
     bool isVisible() const override { return visible_; }
     std::string text() const override { return text_; }
     void setText(const std::string& text) override { text_ = text; }
+    void setEnabled(bool enabled) override;
+    bool isEnabled() const { return enabled_; }
     bool isChecked() const override { return checked_; }
     void setChecked(bool checked) override;
     void onClick(std::function<void()> handler) override { click_ = std::move(handler); }
@@ -40,6 +43,7 @@ class FakeControl : public platform::Control {
     platform::ControlDesign design_;
     FakeForm& form_;
     bool visible_;
+    bool enabled_ = true;
     std::string text_;
     bool checked_ = false;
     std::function<void()> click_;
@@ -54,7 +58,7 @@ class FakeForm : public platform::Form {
     /// Space and Enter click a focused push button; Tab moves the focus along the focus order.
     enum class Key { Space, Enter, Tab };
 
-    FakeForm(const platform::FormDesign& design, platform::ToolkitBase& toolkit, bool isMain);
+    FakeForm(const platform::FormDesign& design, FakeToolkit& toolkit, bool isMain);
 
     platform::Control& control(std::string_view name) override { return fake(name); }
     void setMenuItemVisible(std::string_view name, bool visible) override;
@@ -66,7 +70,8 @@ class FakeForm : public platform::Form {
     }
     void onCloseBox(std::function<void()> handler) override { closeBox_ = std::move(handler); }
     void show() override;
-    void hide() override { visible_ = false; }
+    void showFrom(platform::Control& opener) override;
+    void hide() override;
     void close() override;
     bool isVisible() const override { return visible_; }
     void takeFocus() override { setFocus({}); }
@@ -75,10 +80,10 @@ class FakeForm : public platform::Form {
         accessibleDescription_ = description;
     }
 
-    /// A click on a control that the student can see, `after` the previous gesture: buttons run
-    /// their handler; a radio button is selected (deselecting the others) and runs its handler
-    /// only if it was not selected and the press is no double-click's second; a check box turns
-    /// its mark over and runs its handler; a picture runs its handler unless the press is the
+    /// A click on an enabled control that the student can see, `after` the previous gesture:
+    /// buttons run their handler; a radio button is selected (deselecting the others) and runs its
+    /// handler only if it was not selected and the press is no double-click's second; a check box
+    /// turns its mark over and runs its handler; a picture runs its handler unless the press is the
     /// second of a double-click whose first gave a command (platform::DoubleClickGuard).
     void click(std::string_view name, std::chrono::milliseconds after = DeliberatePause);
     /// Chooses a visible menu item, a deliberate pause after the previous gesture.
@@ -86,7 +91,7 @@ class FakeForm : public platform::Form {
     /// A digit key pressed; `autoRepeat` for the repeats of a held key.
     void pressDigit(int digit, bool autoRepeat = false);
     void pressKey(Key key, bool autoRepeat = false);
-    /// A command key pressed; a field with the focus keeps it for itself.
+    /// A command key pressed; a field with the focus keeps it for itself, but for Esc (Close).
     void pressCommandKey(platform::CommandKey key, bool autoRepeat = false);
     /// Focuses a field and puts the text into it; the field keeps what the program keeps of it
     /// once it is left.
@@ -100,6 +105,8 @@ class FakeForm : public platform::Form {
     std::vector<std::string> visibleRadioButtons() const;
     /// The control with the keyboard focus; empty when the window itself has it.
     const std::string& focus() const { return focus_; }
+    /// Whether this is the active window, the one that gets the keys.
+    bool isActive() const;
     /// What a screen reader reads of the window itself: its name (its caption without one) and
     /// description.
     Spoken spoken() const;
@@ -112,11 +119,11 @@ class FakeForm : public platform::Form {
     bool isTabStop(const std::string& name);
 
     platform::FormDesign design_;
-    platform::ToolkitBase& toolkit_;
+    FakeToolkit& toolkit_;
     bool isMain_;
     bool visible_ = false;
-    bool shown_ = false;
     std::string focus_;
+    FakeControl* opener_ = nullptr;
     std::string accessibleName_;
     std::string accessibleDescription_;
     std::chrono::milliseconds time_{0};
@@ -142,6 +149,9 @@ class FakeToolkit : public platform::ToolkitBase {
     /// The forms in the order they were created.
     const std::vector<FakeForm*>& forms() const { return forms_; }
     FakeForm& form(std::string_view name) const;
+    /// The active window; none before a window is shown, or once the active one is hidden.
+    FakeForm* active() const { return active_; }
+    void setActive(FakeForm* form) { active_ = form; }
 
   protected:
     std::unique_ptr<platform::Form> makeForm(const platform::FormDesign& design,
@@ -150,6 +160,7 @@ class FakeToolkit : public platform::ToolkitBase {
 
   private:
     std::vector<FakeForm*> forms_;
+    FakeForm* active_ = nullptr;
 };
 
 }  // namespace testsupport

@@ -19,8 +19,8 @@ namespace testsupport {
 /// The student's gestures on the forms of one backend, as the form contract's tests make them.
 class FormDriver {
   public:
-    /// The last five are the command keys: Ctrl + "=" (main row), Ctrl + keypad "+", Ctrl + "-".
-    enum class Key { Space, Enter, Tab, CtrlEqual, CtrlKeypadPlus, CtrlMinus, Left, Right };
+    /// The last six are the command keys: Ctrl + "=" (main row), Ctrl + keypad "+", Ctrl + "-".
+    enum class Key { Space, Enter, Tab, CtrlEqual, CtrlKeypadPlus, CtrlMinus, Left, Right, Escape };
     using Spoken = testsupport::Spoken;
 
     virtual ~FormDriver() = default;
@@ -41,6 +41,9 @@ class FormDriver {
     virtual void paste(platform::Form& form, std::string_view field, const std::string& text) = 0;
     /// The design name of the control with the keyboard focus; empty when the window has it.
     virtual std::string focus(platform::Form& form, const platform::FormDesign& design) = 0;
+    /// Whether the window is (or, within a moment, becomes) the active window, the one that gets
+    /// the keys, without the driver activating it.
+    virtual bool isActive(platform::Form& form) = 0;
     /// Chooses a visible item of the menu bar, as a click on it would, a deliberate pause after
     /// the driver's previous gesture; the clicks after it are timed from it.
     virtual void chooseMenuItem(platform::Form& form, const platform::FormDesign& design,

@@ -3,6 +3,8 @@
 // suite with its backend's driver: INSTANTIATE_TEST_SUITE_P(Qt, FormContract, Values(&make)).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "tests/support/form_contract.h"
@@ -151,7 +153,9 @@ TEST_P(FormContract, CommandKeysRunOncePerPressWhereverTheFocusIsButInAField) {
     driver->paste(*form, "Edit1", "ab");
     driver->pressKey(*form, Key::Left);
     driver->pressKey(*form, Key::CtrlEqual);
-    EXPECT_EQ(commands, (std::vector{Enlarge, Enlarge, Shrink, Previous, Next, Previous}));
+    driver->pressKey(*form, Key::Escape);
+    EXPECT_EQ(commands, (std::vector{Enlarge, Enlarge, Shrink, Previous, Next, Previous, Close}))
+        << "a field keeps its keys, but for Esc";
 }
 
 TEST_P(FormContract, SpaceAndEnterClickTheFocusedPushButton) {
@@ -231,6 +235,17 @@ TEST_P(FormContract, ACheckBoxTurnsOverOnAClickOrSpaceAndThenRunsItsHandler) {
     EXPECT_FALSE(box.isChecked());
 }
 
+TEST_P(FormContract, ADisabledControlIsNoStopOfTheTabKey) {
+    click("Button2");
+    control("CheckBox1").setEnabled(false);
+    driver->pressKey(*form, Key::Tab);
+    EXPECT_EQ(focus(), "Button1") << "round past the disabled box";
+    control("CheckBox1").setEnabled(true);
+    click("Button2");
+    driver->pressKey(*form, Key::Tab);
+    EXPECT_EQ(focus(), "CheckBox1");
+}
+
 TEST_P(FormContract, ALeftFieldKeepsWhatTheProgramsCodePageHoldsOfItsText) {
     driver->paste(*form, "Edit1", "Петя😀 中 Ё");
     EXPECT_EQ(control("Edit1").text(), "Петя😀 中 Ё") << "as typed while the field has the focus";
@@ -267,6 +282,34 @@ TEST_P(FormContract, TheCloseBoxHidesAWindowAndOnlyTheMainWindowEndsTheProgram) 
     driver->pressCloseBox(*form);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(driver->ended()) << "the first form created is the main window";
+}
+
+TEST_P(FormContract, AWindowOpenedFromAControlTakesTheKeyboardAndGivesItBackOnceHidden) {
+    platform::FormDesign secondDesign = contractDesign();
+    secondDesign.name = "Form4";
+    secondDesign.menu.clear();
+    auto second = driver->toolkit().createForm(secondDesign);
+    second->onCommandKey([&](platform::CommandKey key) {
+        if (key == platform::CommandKey::Close) {
+            second->hide();
+        }
+    });
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Esc", [&] { driver->pressKey(*second, Key::Escape); }},
+        {"the close box", [&] { driver->pressCloseBox(*second); }},
+    };
+    for (const auto& [way, hide] : ways) {
+        SCOPED_TRACE(way);
+        click("Button1");  // the focus elsewhere in the window
+        second->showFrom(control("Button2"));
+        EXPECT_TRUE(driver->isActive(*second));
+        EXPECT_EQ(driver->focus(*second, secondDesign), "Button1") << "its first control";
+        driver->pressKey(*second, Key::Tab);
+        hide();
+        EXPECT_FALSE(second->isVisible());
+        EXPECT_TRUE(driver->isActive(*form));
+        EXPECT_EQ(focus(), "Button2") << "the control that opened it";
+    }
 }
 
 TEST_P(FormContract, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {

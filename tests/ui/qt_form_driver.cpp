@@ -57,6 +57,7 @@ class QtFormDriver : public testsupport::FormDriver {
             {Qt::Key_Minus, Qt::ControlModifier},
             {Qt::Key_Left, Qt::NoModifier},
             {Qt::Key_Right, Qt::NoModifier},
+            {Qt::Key_Escape, Qt::NoModifier},
         };
         const Press press = presses[static_cast<int>(key)];
         activate(form);
@@ -83,6 +84,10 @@ class QtFormDriver : public testsupport::FormDriver {
             return {};
         }
         return focused != nullptr ? focused->objectName().toStdString() : "(nothing)";
+    }
+
+    bool isActive(platform::Form& form) override {
+        return QTest::qWaitForWindowActive(window(form), 1000);
     }
 
     void chooseMenuItem(platform::Form& form, const platform::FormDesign&,

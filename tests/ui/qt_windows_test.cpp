@@ -35,7 +35,10 @@ TEST_F(QtWindowsTest, WindowsHaveTheirClientSizesAndAreCentredWhenFirstShown) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     auto centred = [&](int length, int room) { return std::max(0, (room - length) / 2); };
     EXPECT_EQ(form2()->size(), QSize(645, 606));
-    EXPECT_EQ(form2()->pos(), QPoint(centred(645, screen.width()), centred(606, screen.height())));
+    // Its frame centred, whatever the platform's frame.
+    const QSize welcomeFrame = form2()->frameGeometry().size();
+    EXPECT_EQ(form2()->pos(), QPoint(centred(welcomeFrame.width(), screen.width()),
+                                     centred(welcomeFrame.height(), screen.height())));
     QTest::mouseClick(child(form2(), "Button1"), Qt::LeftButton);
     EXPECT_FALSE(form2()->isVisible());
     ASSERT_TRUE(form1()->isVisible());

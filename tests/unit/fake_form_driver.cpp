@@ -25,8 +25,8 @@ class FakeFormDriver : public testsupport::FormDriver {
         using enum platform::CommandKey;
         static constexpr FakeForm::Key keys[] = {FakeForm::Key::Space, FakeForm::Key::Enter,
                                                  FakeForm::Key::Tab};
-        static constexpr platform::CommandKey commands[] = {Enlarge, Enlarge, Shrink, Previous,
-                                                            Next};
+        static constexpr platform::CommandKey commands[] = {Enlarge,  Enlarge, Shrink,
+                                                            Previous, Next,    Close};
         const auto index = static_cast<std::size_t>(key);
         if (index < std::size(keys)) {
             fake(form).pressKey(keys[index], autoRepeat);
@@ -40,6 +40,7 @@ class FakeFormDriver : public testsupport::FormDriver {
     std::string focus(platform::Form& form, const platform::FormDesign&) override {
         return fake(form).focus();
     }
+    bool isActive(platform::Form& form) override { return fake(form).isActive(); }
     void chooseMenuItem(platform::Form& form, const platform::FormDesign&,
                         std::string_view name) override {
         fake(form).choose(name);

@@ -125,10 +125,13 @@ TEST_F(ReviewWindowTest, AfterAnEarlyFinishStepsThroughTheWrongAndTheUnansweredI
     EXPECT_TRUE(form5.control(MistakesOnlyBox).isChecked()) << "on by default";
     EXPECT_FALSE(form5.isShowing(AllRightLabel));
     EXPECT_EQ(shown(), wrongStep(3));
-    EXPECT_EQ(form5.focus(), NextButton);
+    EXPECT_TRUE(form5.isActive());
+    EXPECT_EQ(form5.focus(), "") << "the window itself, which reads the step";
 
     form5.click(NextButton);
     EXPECT_EQ(shown(), wrongStep(10));
+    form5.pressKey(testsupport::FakeForm::Key::Tab);
+    ASSERT_EQ(form5.focus(), NextButton) << "the first stop of the Tab key";
     form5.pressKey(testsupport::FakeForm::Key::Space);
     EXPECT_EQ(shown(), wrongStep(18));
     form5.click(NextButton);
@@ -174,12 +177,57 @@ TEST_F(ReviewWindowTest, EveryAnswerRightIsSaidAndAllTwentyFiveAreStepped) {
     form1.click(ReviewButton);
     EXPECT_TRUE(form5.isShowing(AllRightLabel));
     EXPECT_EQ(form5.control(AllRightLabel).text(), "Все ответы верны.");
-    EXPECT_TRUE(form5.control(MistakesOnlyBox).isChecked());
+    EXPECT_FALSE(form5.control(MistakesOnlyBox).isChecked()) << "it filters nothing";
+    EXPECT_FALSE(form5.fake(MistakesOnlyBox).isEnabled());
+    EXPECT_TRUE(form5.spoken().description.starts_with("Все ответы верны.\nВаш ответ: 4 — верно."))
+        << form5.spoken().description;
     for (int question = 1; question <= exam::QuestionCount; ++question) {
         EXPECT_EQ(shown().counter, exam::reviewCounter(question));
         form5.click(NextButton);
     }
     EXPECT_EQ(shown().counter, exam::reviewCounter(1));
+
+    form1.click(DetailsButton);
+    form4.paste("Edit2", "1");
+    form4.pressKey(testsupport::FakeForm::Key::Tab);
+    form5.click(NextButton);
+    EXPECT_FALSE(form5.isShowing(AllRightLabel)) << "a mistake typed into the details window";
+    EXPECT_TRUE(form5.fake(MistakesOnlyBox).isEnabled());
+    EXPECT_TRUE(form5.control(MistakesOnlyBox).isChecked());
+}
+
+// Each step is read as the window itself takes the focus, once: the counter, then the verdict,
+// the question with its figure and options, the solution and the mistake, as plain text.
+TEST_F(ReviewWindowTest, EachStepIsReadInTheOrderTheWindowShowsIt) {
+    answerUpTo(25, {7, 12});
+    form1.click(ReviewButton);
+    EXPECT_EQ(form5.spoken().name, "Вопрос 7 из 25");
+    const std::string expected =
+        "Ваш ответ: 4 — неверно. Верный ответ: 3.\n" + ui::questionReading(7) + "\n" +
+        std::string(bank::solutionText(7)) + "\n" + std::string(bank::mistakeText(7, 4));
+    EXPECT_EQ(form5.spoken().description, expected);
+    EXPECT_NE(expected.find("Рисунок к вопросу 7: "), std::string::npos);
+    EXPECT_EQ(expected.find("_"), std::string::npos) << "no markup";
+    EXPECT_EQ(form5.focus(), "");
+
+    form5.pressCommandKey(platform::CommandKey::Next);
+    EXPECT_EQ(form5.spoken().name, "Вопрос 12 из 25");
+    EXPECT_EQ(form5.focus(), "");
+    form5.pressKey(testsupport::FakeForm::Key::Tab);
+    form5.pressKey(testsupport::FakeForm::Key::Space);
+    EXPECT_EQ(form5.spoken().name, "Вопрос 7 из 25") << "read again from the window itself";
+    EXPECT_EQ(form5.focus(), "");
+    form5.click(MistakesOnlyBox);
+    EXPECT_EQ(form5.focus(), MistakesOnlyBox) << "the question stays: the box keeps the focus";
+}
+
+TEST_F(ReviewWindowTest, EscHidesItAndGivesTheFocusBackToItsButton) {
+    answerUpTo(25, {1});
+    form1.click(ReviewButton);
+    form5.pressCommandKey(platform::CommandKey::Close);
+    EXPECT_FALSE(form5.isVisible());
+    EXPECT_TRUE(form1.isActive());
+    EXPECT_EQ(form1.focus(), ReviewButton);
 }
 
 TEST_F(ReviewWindowTest, ReadsTheChosenFieldsAndJudgesByTheKeyNotTheCorrectFields) {

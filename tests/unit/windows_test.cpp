@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/project1.h"
@@ -95,6 +96,33 @@ TEST_F(WindowsTest, ClosingTheDetailsWindowThroughItsFrameOnlyHidesIt) {
     EXPECT_FALSE(form4.isVisible());
     EXPECT_TRUE(form1.isVisible());
     EXPECT_FALSE(toolkit.ended());
+}
+
+// Opened from the keyboard, it takes the keyboard, and gives it back to «Подробнее» however it is
+// hidden: Esc (in a field too), «Скрыть» or its frame.
+TEST_F(WindowsTest, TheDetailsWindowTakesTheKeyboardAndGivesItBackToItsButton) {
+    startTest();
+    prompts.answerSaveFile(std::nullopt).expectWarn();
+    form1.click("Button2");
+    const std::function<void()> hides[] = {
+        [&] { form4.pressCommandKey(platform::CommandKey::Close); },
+        [&] {
+            form4.paste("Edit3", "2");
+            form4.pressCommandKey(platform::CommandKey::Close);
+        },
+        [&] { form4.click("Button1"); },
+        [&] { form4.pressCloseBox(); },
+    };
+    for (const auto& hide : hides) {
+        form1.click("Button1");
+        EXPECT_TRUE(form4.isActive());
+        EXPECT_EQ(form4.focus(), "Edit1") << "its first field";
+        hide();
+        EXPECT_FALSE(form4.isVisible());
+        EXPECT_TRUE(form1.isActive());
+        EXPECT_EQ(form1.focus(), "Button1");
+    }
+    EXPECT_EQ(program.Form4.chosen(3), "2");
 }
 
 TEST_F(WindowsTest, ClosingTheTestWindowThroughItsFrameEndsTheProgram) {

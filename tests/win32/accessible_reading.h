@@ -12,9 +12,9 @@
 
 namespace testsupport {
 
-/// The name and description of a window's client area as AccessibleObjectFromWindow gives them;
-/// "(no object)" for a name when the system gives no object.
-inline Spoken spokenOf(HWND window) {
+/// The name and description of a window's client area as AccessibleObjectFromWindow gives them,
+/// and its value (a field's text); "(no object)" for a name when the system gives no object.
+inline Spoken spokenOf(HWND window, std::string* value = nullptr) {
     IAccessible* object = nullptr;
     if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
                                           __uuidof(IAccessible),
@@ -36,6 +36,9 @@ inline Spoken spokenOf(HWND window) {
         return result;
     };
     Spoken spoken{read(&IAccessible::get_accName), read(&IAccessible::get_accDescription)};
+    if (value != nullptr) {
+        *value = read(&IAccessible::get_accValue);
+    }
     object->Release();
     return spoken;
 }

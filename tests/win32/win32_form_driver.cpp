@@ -59,8 +59,8 @@ class Win32FormDriver : public testsupport::FormDriver {
     }
 
     void pressKey(platform::Form& form, Key key, bool autoRepeat) override {
-        static constexpr WPARAM keys[] = {VK_SPACE, VK_RETURN,    VK_TAB,  VK_OEM_PLUS,
-                                          VK_ADD,   VK_OEM_MINUS, VK_LEFT, VK_RIGHT};
+        static constexpr WPARAM keys[] = {VK_SPACE,     VK_RETURN, VK_TAB,   VK_OEM_PLUS, VK_ADD,
+                                          VK_OEM_MINUS, VK_LEFT,   VK_RIGHT, VK_ESCAPE};
         const bool withControl =
             key == Key::CtrlEqual || key == Key::CtrlKeypadPlus || key == Key::CtrlMinus;
         activate(form);
@@ -95,6 +95,11 @@ class Win32FormDriver : public testsupport::FormDriver {
             }
         }
         return "(nothing)";
+    }
+
+    bool isActive(platform::Form& form) override {
+        pump();
+        return GetActiveWindow() == window(form);
     }
 
     void chooseMenuItem(platform::Form& form, const platform::FormDesign& design,

@@ -32,7 +32,8 @@ const std::map<std::string, std::string, std::less<>>& scriptForms(Script script
     return script == Script::Super ? super : sub;
 }
 
-// A raised or lowered run in script characters, or marked with ^ or _ when some have none.
+// A raised or lowered run in script characters; where some have none, a power follows a "^" and
+// an index a space, as it is read aloud ("F тр", not "F_тр").
 std::string scriptText(const Run& run) {
     const auto& forms = scriptForms(run.script);
     std::string converted;
@@ -41,7 +42,7 @@ std::string scriptText(const Run& run) {
             platform::utf8SequenceLength(static_cast<unsigned char>(run.text[i]));
         const auto found = forms.find(std::string_view(run.text).substr(i, length));
         if (found == forms.end()) {
-            return (run.script == Script::Super ? "^" : "_") + run.text;
+            return (run.script == Script::Super ? "^" : " ") + run.text;
         }
         converted += found->second;
         i += length;

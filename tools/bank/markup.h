@@ -22,7 +22,8 @@ struct Run {
 std::vector<Run> parseMarkup(std::string_view text);
 
 /// The text as a screen reader gets it: raised and lowered digits and signs become Unicode
-/// superscripts and subscripts where they exist, other raised text follows a "^".
+/// superscripts and subscripts where they exist, other raised text follows a "^", other lowered
+/// text a space.
 std::string plainText(std::string_view text);
 
 }  // namespace bank::source
