@@ -10,12 +10,12 @@
 #include "data/bank.h"
 #include "data/bank_texts.h"
 #include "data/picture_views.h"
+#include "data/tests.h"
 #include "platform/bitmap_file.h"
 #include "platform/picture_fit.h"
 #include "results/messages.h"
 #include "results/png_picture.h"
 #include "results/statistics.h"
-#include "testing/answer_key.h"
 #include "testing/review.h"
 
 namespace results {
@@ -116,12 +116,17 @@ std::string unseen(std::string_view text) {
     return "<span class=\"unseen\">" + std::string(text) + "</span>";
 }
 
-std::string studentId(int place) {
-    return "student-" + std::to_string(place);
+// Ids within the page: every test has its own students and questions.
+std::string testId(const exam::Test& test) {
+    return "t" + std::to_string(test.number);
 }
 
-std::string questionId(int question) {
-    return "q" + std::to_string(question);
+std::string studentId(const exam::Test& test, int place) {
+    return testId(test) + "-student-" + std::to_string(place);
+}
+
+std::string questionId(const exam::Test& test, int question) {
+    return testId(test) + "-q" + std::to_string(question);
 }
 
 // ---- The page's parts ----------------------------------------------------------------------
@@ -141,7 +146,8 @@ main { max-width: 186mm; margin: 0 auto; padding: 8mm 4mm; }
 h1 { font-size: 18pt; margin: 0 0 1mm; }
 h2 { font-size: 13pt; margin: 8mm 0 2mm; padding-bottom: 1mm; border-bottom: 1.5px solid #1a1a1a;
      break-after: avoid; }
-h3 { font-size: 11pt; margin: 0 0 1mm; break-after: avoid; }
+h3 { font-size: 12pt; margin: 6mm 0 2mm; break-after: avoid; }
+h4 { font-size: 11pt; margin: 0 0 1mm; break-after: avoid; }
 p { margin: 0 0 2mm; }
 .lead-in { break-after: avoid; }
 a { color: #1d4f91; }
@@ -182,6 +188,7 @@ sup, sub { font-size: max(0.8em, 11px); line-height: 0; }
 .legend { font-size: 9pt; color: #444; margin-top: 2mm; }
 .question { break-inside: avoid; margin-top: 6mm; }
 .question .score, .student .score { font-weight: normal; }
+.test-lead { color: #444; }
 .question .text { margin: 1mm 0 2mm; }
 .area { position: relative; overflow: hidden; margin: 1mm 0 2mm; }
 .area img { position: absolute; height: auto; }
@@ -198,6 +205,8 @@ sup, sub { font-size: max(0.8em, 11px); line-height: 0; }
 .answers .number { font-weight: bold; margin-right: 1.2mm; }
 .answers .wrong { background: #fbeaea; border-color: #d9a5a5; }
 .answers .key { display: block; font-size: 8.5pt; }
+.wide { overflow-x: auto; }
+.topics td.low { color: #a4262c; font-weight: bold; }
 )";
 
 std::string classLabel(const ClassFolder& folder) {
@@ -260,12 +269,13 @@ std::string introduction(const ClassFolder& folder) {
 }
 
 bool answeredRight(const StudentReport& student, int question) {
-    return student.report.chosen[question - 1] == std::to_string(exam::correctOption(question));
+    return student.report.chosen[question - 1] ==
+           std::to_string(student.report.test.correctOption(question));
 }
 
 std::vector<int> missedQuestions(const StudentReport& student) {
     std::vector<int> missed;
-    for (int k = 1; k <= exam::QuestionCount; ++k) {
+    for (int k = 1; k <= student.report.test.questionCount(); ++k) {
         if (!answeredRight(student, k)) {
             missed.push_back(k);
         }
@@ -286,21 +296,23 @@ std::string editMark(const StudentReport& student) {
 }
 
 std::string rightOfAll(const StudentReport& student) {
-    return std::to_string(student.correct) + " из " + std::to_string(exam::QuestionCount);
+    return std::to_string(student.correct) + " из " +
+           std::to_string(student.report.test.questionCount());
 }
 
 // Whether the reports give more than one class (an empty one counts): else the introduction
 // names the class and a column of it would say the same on every row.
-bool severalClasses(const ClassFolder& folder) {
-    return std::any_of(folder.reports.begin(), folder.reports.end(), [&](const StudentReport& s) {
-        return shownClass(s) != shownClass(folder.reports.front());
+bool severalClasses(const std::vector<StudentReport>& reports) {
+    return std::any_of(reports.begin(), reports.end(), [&](const StudentReport& s) {
+        return shownClass(s) != shownClass(reports.front());
     });
 }
 
-std::string studentRow(int place, const StudentReport& student, bool classColumn) {
+std::string studentRow(const exam::Test& test, int place, const StudentReport& student,
+                       bool classColumn) {
     const std::vector<int> missed = missedQuestions(student);
     return "<tr>" + cell("count", std::to_string(place)) +
-           cell("", link(studentId(place), nameOf(student)) + editMark(student) +
+           cell("", link(studentId(test, place), nameOf(student)) + editMark(student) +
                         "<span class=\"small\">" + escaped(student.fileName) + "</span>") +
            (classColumn ? cell("", escaped(shownClass(student))) : "") +
            cell("count", percent(student.report.percentage) + "<span class=\"small\">" +
@@ -308,13 +320,10 @@ std::string studentRow(int place, const StudentReport& student, bool classColumn
            cell("", missed.empty() ? "—" : numberList(missed)) + "</tr>\n";
 }
 
-std::string studentsSection(const ClassFolder& folder) {
-    if (folder.reports.empty()) {
-        return {};
-    }
-    const bool classColumn = severalClasses(folder);
+std::string studentsSection(const exam::Test& test, const std::vector<StudentReport>& reports) {
+    const bool classColumn = severalClasses(reports);
     std::string section =
-        "<h2>Ученики по результату</h2>\n<table class=\"students\">\n<thead><tr>"
+        "<h3>Ученики по результату</h3>\n<table class=\"students\">\n<thead><tr>"
         "<th class=\"count place\" scope=\"col\">№</th>"
         "<th scope=\"col\">Ученик и файл отчёта</th>" +
         std::string(classColumn ? "<th class=\"class\" scope=\"col\">Класс</th>" : "") +
@@ -322,8 +331,8 @@ std::string studentsSection(const ClassFolder& folder) {
         "<th class=\"missed\" scope=\"col\">Неверно или без ответа</th></tr></thead>\n"
         "<tbody>\n";
     int place = 0;
-    for (const StudentReport* student : byResult(folder.reports)) {
-        section += studentRow(++place, *student, classColumn);
+    for (const StudentReport* student : byResult(reports)) {
+        section += studentRow(test, ++place, *student, classColumn);
     }
     return section + "</tbody>\n</table>\n";
 }
@@ -332,11 +341,12 @@ std::string studentsSection(const ClassFolder& folder) {
 // top: it re-lays itself out at any width and a screen reader steps through it.
 constexpr double LowFacility = 0.5;
 
-std::string facilityRow(const QuestionResult& question) {
+std::string facilityRow(const exam::Test& test, const QuestionResult& question) {
     const double facility = question.facility();
     const std::string width = std::to_string(roundedPercent(facility));
     return "<tr><th scope=\"row\">" +
-           link(questionId(question.question), "Вопрос " + std::to_string(question.question)) +
+           link(questionId(test, question.question),
+                "Вопрос " + std::to_string(question.question)) +
            "</th><td><div class=\"bar\"><span class=\"track\" aria-hidden=\"true\">"
            "<span class=\"fill" +
            (facility < LowFacility ? " low" : "") + "\" style=\"width: " + width +
@@ -346,14 +356,16 @@ std::string facilityRow(const QuestionResult& question) {
            "</tr>\n";
 }
 
-std::string facilityChart(const std::vector<QuestionResult>& questions) {
+std::string facilityChart(const exam::Test& test, const std::vector<QuestionResult>& questions) {
+    const std::string title = testId(test) + "-chart";
     std::string chart =
-        "<figure class=\"chart\">\n<figcaption id=\"chart-title\">Доля верных ответов на каждый "
-        "вопрос</figcaption>\n<table class=\"facility\" aria-labelledby=\"chart-title\">\n"
+        "<figure class=\"chart\">\n<figcaption id=\"" + title +
+        "\">Доля верных ответов на каждый вопрос теста " + std::to_string(test.number) +
+        "</figcaption>\n<table class=\"facility\" aria-labelledby=\"" + title + "\">\n"
         "<thead><tr><th scope=\"col\">Вопрос</th><th scope=\"col\">Доля верных ответов</th>"
         "<th class=\"count\" scope=\"col\">Индекс различения</th></tr></thead>\n<tbody>\n";
     for (const QuestionResult& question : questions) {
-        chart += facilityRow(question);
+        chart += facilityRow(test, question);
     }
     return chart +
            "</tbody>\n</table>\n<p class=\"legend\">Полоса — доля учеников, ответивших верно "
@@ -366,8 +378,8 @@ std::string facilityChart(const std::vector<QuestionResult>& questions) {
            "границе трети делят её оставшиеся места поровну.</p>\n</figure>\n";
 }
 
-std::vector<std::string> flagTexts(const QuestionResult& result) {
-    const QuestionFlags flags = flagsOf(result);
+std::vector<std::string> flagTexts(const exam::Test& test, const QuestionResult& result) {
+    const QuestionFlags flags = flagsOf(test, result);
     std::vector<std::string> texts;
     if (flags.veryHard) {
         texts.push_back("очень трудный: верно ответили не больше " + percent(VeryHardPercent));
@@ -392,8 +404,8 @@ std::vector<std::string> flagTexts(const QuestionResult& result) {
     return texts;
 }
 
-std::string flagList(const QuestionResult& result) {
-    const std::vector<std::string> texts = flagTexts(result);
+std::string flagList(const exam::Test& test, const QuestionResult& result) {
+    const std::vector<std::string> texts = flagTexts(test, result);
     if (texts.empty()) {
         return {};
     }
@@ -404,8 +416,9 @@ std::string flagList(const QuestionResult& result) {
     return list + "</ul>\n";
 }
 
-std::string optionRow(const QuestionResult& result, const bank::QuestionTexts& texts, int option) {
-    const bool right = option == exam::correctOption(result.question);
+std::string optionRow(const exam::Test& test, const QuestionResult& result,
+                      const bank::QuestionTexts& texts, int option) {
+    const bool right = option == test.correctOption(result.question);
     const std::string label = std::to_string(option) + ") " + html(texts.options[option - 1]) +
                               (right ? " — верный ответ" : "");
     return std::string(right ? "<tr class=\"right\">" : "<tr>") + cell("", label) +
@@ -471,16 +484,22 @@ std::optional<AreaPicture> areaPicture(const std::vector<unsigned char>& bitmap,
 // The question area as the student saw it, scaled down on a narrow screen and without the white
 // under its print: the question's picture and its figure where the test window places them, each
 // with its text as the alternative.
-std::string questionArea(int question) {
+std::string questionArea(const exam::Test& test, int question) {
     constexpr int InkMargin = 4;
-    const std::string text =
-        std::string(bank::questionText(question)) + "\n" + std::string(bank::optionsText(question));
+    // A drawing inside the question's picture is described with its text.
+    const std::string_view drawing = bank::figureText(test, question);
+    const std::string text = std::string(bank::questionText(test, question)) + "\n" +
+                             std::string(bank::optionsText(test, question)) +
+                             (test.hasFigure(question) || drawing.empty()
+                                  ? ""
+                                  : "\n" + std::string(drawing));
+    const platform::Rect view = bank::questionViewPlace(question, test.hasFigure(question));
     std::vector<AreaPicture> pictures;
     for (auto picture :
-         {areaPicture(bank::questionBitmap(question), bank::questionViewPlace(question),
+         {areaPicture(bank::questionBitmap(test, question), view,
                       bank::stretchesPicture(question), text),
-          areaPicture(bank::figureBitmap(question), bank::figureViewPlace(question), false,
-                      bank::figureText(question))}) {
+          areaPicture(bank::figureBitmap(test, question), bank::figureViewPlace(question), false,
+                      drawing)}) {
         if (picture) {
             pictures.push_back(std::move(*picture));
         }
@@ -493,7 +512,7 @@ std::string questionArea(int question) {
         height = std::max(height, picture.place.y + picture.inkBottom + InkMargin);
     }
     height = std::min(height, bank::QuestionAreaHeight);
-    const int width = bank::questionViewPlace(question).w;
+    const int width = bank::QuestionAreaWidth;
     std::string area = "<div class=\"area\" style=\"max-width: " + std::to_string(width) +
                        "px; aspect-ratio: " + std::to_string(width) + " / " +
                        std::to_string(height) + "\">";
@@ -507,21 +526,23 @@ std::string questionArea(int question) {
     return area + "</div>\n";
 }
 
-std::string questionBlock(const QuestionResult& result) {
-    const bank::QuestionTexts& texts = bank::testTexts[result.question - 1];
-    std::string block = "<section class=\"question\" id=\"" + questionId(result.question) +
-                        "\">\n<h3>Вопрос " + std::to_string(result.question) +
+std::string questionBlock(const exam::Test& test, const QuestionResult& result) {
+    const bank::QuestionTexts& texts =
+        bank::testTexts(test)[static_cast<std::size_t>(result.question - 1)];
+    std::string block = "<section class=\"question\" id=\"" +
+                        questionId(test, result.question) + "\">\n<h4>Вопрос " + std::to_string(result.question) +
                         " <span class=\"score\">— верно ответили " + std::to_string(result.right) +
                         " из " + std::to_string(result.reports) + " (" +
                         percent(roundedPercent(result.facility())) + "), индекс различения " +
                         (result.discrimination ? indexText(*result.discrimination) : "—") +
-                        "</span></h3>\n" + flagList(result) + questionArea(result.question) +
+                        "</span></h4>\n" + flagList(test, result) +
+                        questionArea(test, result.question) +
                         "<p class=\"text\">" + html(texts.question) +
                         "</p>\n<table class=\"options\">\n<thead><tr><th scope=\"col\">Вариант "
                         "ответа</th><th class=\"count\" scope=\"col\">Выбрали</th>"
                         "<th scope=\"col\">Типичная ошибка</th></tr></thead>\n<tbody>\n";
     for (int option = 1; option <= exam::OptionCount; ++option) {
-        block += optionRow(result, texts, option);
+        block += optionRow(test, result, texts, option);
     }
     if (result.unanswered > 0) {
         block += "<tr>" + cell("none", "Без ответа") +
@@ -534,12 +555,12 @@ std::string questionBlock(const QuestionResult& result) {
 }
 
 // The questions that item analysis flags, in the chart's order, each a link to its block.
-std::string flaggedQuestions(const std::vector<QuestionResult>& questions) {
+std::string flaggedQuestions(const exam::Test& test, const std::vector<QuestionResult>& questions) {
     std::string list;
     for (const QuestionResult& question : questions) {
-        if (flagsOf(question).any()) {
+        if (flagsOf(test, question).any()) {
             list += (list.empty() ? "" : ", ") +
-                    link(questionId(question.question), std::to_string(question.question));
+                    link(questionId(test, question.question), std::to_string(question.question));
         }
     }
     return list.empty() ? ""
@@ -547,15 +568,12 @@ std::string flaggedQuestions(const std::vector<QuestionResult>& questions) {
                               " — почему, сказано в их разборе.</p>\n";
 }
 
-std::string questionsSection(const ClassFolder& folder) {
-    if (folder.reports.empty()) {
-        return {};
-    }
-    const std::vector<QuestionResult> questions = questionResults(folder.reports);
-    std::string section = "<h2>Вопросы: сначала те, на которые чаще отвечали неверно</h2>\n" +
-                          flaggedQuestions(questions) + facilityChart(questions);
+std::string questionsSection(const exam::Test& test, const std::vector<StudentReport>& reports) {
+    const std::vector<QuestionResult> questions = questionResults(test, reports);
+    std::string section = "<h3>Вопросы: сначала те, на которые чаще отвечали неверно</h3>\n" +
+                          flaggedQuestions(test, questions) + facilityChart(test, questions);
     for (const QuestionResult& question : questions) {
-        section += questionBlock(question);
+        section += questionBlock(test, question);
     }
     return section;
 }
@@ -573,38 +591,91 @@ std::string answerItem(const StudentReport& student, int question) {
                        "<span class=\"number\">" + unseen("Вопрос ") + std::to_string(question) +
                        unseen(":") + "</span>" + shown;
     if (!right) {
-        item += "<span class=\"key\">верный " + std::to_string(exam::correctOption(question)) +
-                "</span>";
+        item += "<span class=\"key\">верный " +
+                std::to_string(student.report.test.correctOption(question)) + "</span>";
     }
     return item + "</li>";
 }
 
-std::string studentAnswers(int place, const StudentReport& student) {
-    std::string block = "<section class=\"student\" id=\"" + studentId(place) + "\">\n<h3>" +
+std::string studentAnswers(const exam::Test& test, int place, const StudentReport& student) {
+    std::string block = "<section class=\"student\" id=\"" + studentId(test, place) + "\">\n<h4>" +
                         std::to_string(place) + ". " + nameOf(student) +
                         " <span class=\"score\">— " +
                         (shownClass(student).empty() ? "" : escaped(shownClass(student)) + ", ") +
                         percent(student.report.percentage) + ", верно " + rightOfAll(student) +
-                        "</span></h3>\n<p class=\"small\">Файл: " + escaped(student.fileName) +
+                        "</span></h4>\n<p class=\"small\">Файл: " + escaped(student.fileName) +
                         editMark(student) + "</p>\n<ol class=\"answers\">";
-    for (int k = 1; k <= exam::QuestionCount; ++k) {
+    for (int k = 1; k <= test.questionCount(); ++k) {
         block += answerItem(student, k);
     }
     return block + "</ol>\n</section>\n";
 }
 
-std::string answersSection(const ClassFolder& folder) {
+std::string answersSection(const exam::Test& test, const std::vector<StudentReport>& reports) {
+    std::string section =
+        "<h3>Ответы учеников</h3>\n<p class=\"legend\">Каждый отчёт целиком: номер вопроса и "
+        "выбранный вариант, как он записан в отчёте; под неверным ответом — верный вариант.</p>\n";
+    int place = 0;
+    for (const StudentReport* student : byResult(reports)) {
+        section += studentAnswers(test, ++place, *student);
+    }
+    return section;
+}
+
+// The students of one test, its questions, then each student's answers.
+std::string testSection(const exam::Test& test, const std::vector<StudentReport>& reports) {
+    return "<h2 id=\"" + testId(test) + "\">Тест " + std::to_string(test.number) +
+           "</h2>\n<p class=\"test-lead\">Отчётов: " + std::to_string(reports.size()) +
+           ", средний результат " + percent(averagePercentage(reports)) + ".</p>\n" +
+           studentsSection(test, reports) + questionsSection(test, reports) +
+           answersSection(test, reports);
+}
+
+std::string testSections(const ClassFolder& folder) {
+    std::string sections;
+    for (const int number : takenTests(folder)) {
+        if (const exam::Test* test = bank::findTest(number)) {
+            sections += testSection(*test, reportsOf(folder, number));
+        }
+    }
+    return sections;
+}
+
+std::string topicShare(std::optional<double> facility) {
+    if (!facility) {
+        return cell("count none", "—");
+    }
+    return cell(*facility < LowFacility ? "count low" : "count",
+                percent(roundedPercent(*facility)));
+}
+
+// Each topic's share of right answers in each test taken and in all of them: question k of every
+// test is on topic k. A table as wide as the tests taken scrolls within itself on a narrow
+// screen.
+std::string topicsSection(const ClassFolder& folder) {
     if (folder.reports.empty()) {
         return {};
     }
+    const std::vector<int> taken = takenTests(folder);
     std::string section =
-        "<h2>Ответы учеников</h2>\n<p class=\"legend\">Каждый отчёт целиком: номер вопроса и "
-        "выбранный вариант, как он записан в отчёте; под неверным ответом — верный вариант.</p>\n";
-    int place = 0;
-    for (const StudentReport* student : byResult(folder.reports)) {
-        section += studentAnswers(++place, *student);
+        "<h2 id=\"topics\">Темы: доля верных ответов</h2>\n<div class=\"wide\" role=\"region\" "
+        "aria-labelledby=\"topics\" tabindex=\"0\">\n<table class=\"topics\">\n<thead><tr>"
+        "<th class=\"count\" scope=\"col\">№</th><th scope=\"col\">Тема</th>";
+    for (const int test : taken) {
+        section += "<th class=\"count\" scope=\"col\">Тест " + std::to_string(test) + "</th>";
     }
-    return section;
+    section += "<th class=\"count\" scope=\"col\">Всего</th></tr></thead>\n<tbody>\n";
+    for (int question = 1; question <= bank::mostQuestions(); ++question) {
+        section += "<tr>" + cell("count", std::to_string(question)) +
+                   cell("", escaped(bank::topic(question)));
+        for (const int test : taken) {
+            section += topicShare(topicFacility(reportsOf(folder, test), question));
+        }
+        section += topicShare(topicFacility(folder.reports, question)) + "</tr>\n";
+    }
+    return section +
+           "</tbody>\n</table>\n</div>\n<p class=\"legend\">Вопрос с номером темы в каждом тесте "
+           "— на эту тему; красным — верно ответили меньше половины.</p>\n";
 }
 
 std::string othersSection(const ClassFolder& folder) {
@@ -625,8 +696,8 @@ std::string othersSection(const ClassFolder& folder) {
 }  // namespace
 
 std::string classPage(const ClassFolder& folder) {
-    return head(folder) + introduction(folder) + studentsSection(folder) +
-           questionsSection(folder) + answersSection(folder) + othersSection(folder) +
+    return head(folder) + introduction(folder) + testSections(folder) + topicsSection(folder) +
+           othersSection(folder) +
            "</main>\n</body>\n</html>\n";
 }
 

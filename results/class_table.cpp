@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/tests.h"
 #include "results/statistics.h"
-#include "testing/answer_key.h"
 
 namespace results {
 namespace {
@@ -53,8 +53,9 @@ void appendRow(std::string& out, const std::vector<std::string>& fields) {
 }
 
 std::vector<std::string> header() {
-    std::vector<std::string> fields = {"№", "Файл", "Ученик", "Класс", "Процент", "Верных ответов"};
-    for (int k = 1; k <= exam::QuestionCount; ++k) {
+    std::vector<std::string> fields = {"№",    "Файл",    "Ученик",        "Класс",
+                                       "Тест", "Процент", "Верных ответов"};
+    for (int k = 1; k <= bank::mostQuestions(); ++k) {
         fields.push_back("Вопрос " + std::to_string(k));
     }
     fields.emplace_back("Отчёт изменён");
@@ -67,10 +68,14 @@ std::vector<std::string> row(int place, const StudentReport& student) {
                                        field(student.fileName),
                                        textField(shownName(student)),
                                        textField(shownClass(student)),
+                                       std::to_string(student.report.test.number),
                                        std::to_string(student.report.percentage),
                                        std::to_string(student.correct)};
-    for (const std::string& chosen : student.report.chosen) {
-        fields.push_back(textField(chosen));
+    // A test of fewer questions leaves the last columns empty.
+    for (int k = 1; k <= bank::mostQuestions(); ++k) {
+        fields.push_back(k <= student.report.test.questionCount()
+                             ? textField(student.report.chosen[k - 1])
+                             : std::string());
     }
     fields.push_back(textField(editNote(student)));
     return fields;
@@ -81,9 +86,12 @@ std::vector<std::string> row(int place, const StudentReport& student) {
 std::string classTable(const ClassFolder& folder) {
     std::string table(ByteOrderMark);
     appendRow(table, header());
-    int place = 0;
-    for (const StudentReport* student : byResult(folder.reports)) {
-        appendRow(table, row(++place, *student));
+    for (const int test : takenTests(folder)) {
+        const std::vector<StudentReport> reports = reportsOf(folder, test);
+        int place = 0;
+        for (const StudentReport* student : byResult(reports)) {
+            appendRow(table, row(++place, *student));
+        }
     }
     return table;
 }

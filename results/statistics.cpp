@@ -17,10 +17,12 @@ constexpr double ThirdOfTheClass = 1.0 / 3.0;
 constexpr double SameShare = 1e-9;
 
 bool isRight(const StudentReport& student, int question) {
-    return exam::chosenOption(student.report.chosen[question - 1]) == exam::correctOption(question);
+    return exam::chosenOption(student.report.chosen[question - 1]) ==
+           student.report.test.correctOption(question);
 }
 
-QuestionResult countAnswers(const std::vector<StudentReport>& reports, int question) {
+QuestionResult countAnswers(const exam::Test& test, const std::vector<StudentReport>& reports,
+                            int question) {
     QuestionResult result;
     result.question = question;
     result.reports = static_cast<int>(reports.size());
@@ -36,7 +38,7 @@ QuestionResult countAnswers(const std::vector<StudentReport>& reports, int quest
             ++others[text];
         }
     }
-    result.right = result.chosen[exam::correctOption(question) - 1];
+    result.right = result.chosen[test.correctOption(question) - 1];
     result.otherTexts.assign(others.begin(), others.end());
     std::stable_sort(result.otherTexts.begin(), result.otherTexts.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
@@ -122,15 +124,16 @@ std::array<double, exam::OptionCount> sharesChoosing(
 
 }  // namespace
 
-std::vector<QuestionResult> questionResults(const std::vector<StudentReport>& reports) {
+std::vector<QuestionResult> questionResults(const exam::Test& test,
+                                            const std::vector<StudentReport>& reports) {
     const std::vector<const StudentReport*> ranked = sorted(reports, moreRightAnswers);
     const std::vector<const StudentReport*> weakestFirst(ranked.rbegin(), ranked.rend());
     const bool enough = static_cast<int>(reports.size()) >= FewestReports;
     const auto upper = thirdAtTheFront(ranked);
     const auto lower = thirdAtTheFront(weakestFirst);
     std::vector<QuestionResult> results;
-    for (int question = 1; question <= exam::QuestionCount; ++question) {
-        QuestionResult result = countAnswers(reports, question);
+    for (int question = 1; question <= test.questionCount(); ++question) {
+        QuestionResult result = countAnswers(test, reports, question);
         if (enough) {
             result.discrimination = itemRestCorrelation(reports, question);
             result.upperChose = sharesChoosing(upper, question);
@@ -145,7 +148,20 @@ std::vector<QuestionResult> questionResults(const std::vector<StudentReport>& re
     return results;
 }
 
-QuestionFlags flagsOf(const QuestionResult& result) {
+std::optional<double> topicFacility(const std::vector<StudentReport>& reports, int question) {
+    int asked = 0;
+    int right = 0;
+    for (const StudentReport& student : reports) {
+        if (student.report.test.hasQuestion(question)) {
+            ++asked;
+            right += isRight(student, question) ? 1 : 0;
+        }
+    }
+    return asked == 0 ? std::nullopt
+                      : std::optional(static_cast<double>(right) / static_cast<double>(asked));
+}
+
+QuestionFlags flagsOf(const exam::Test& test, const QuestionResult& result) {
     QuestionFlags flags;
     if (result.reports == 0) {
         return flags;
@@ -159,7 +175,7 @@ QuestionFlags flagsOf(const QuestionResult& result) {
     }
     if (result.upperChose && result.lowerChose) {
         for (int option = 1; option <= exam::OptionCount; ++option) {
-            if (option != exam::correctOption(result.question) &&
+            if (option != test.correctOption(result.question) &&
                 (*result.upperChose)[option - 1] > (*result.lowerChose)[option - 1] + SameShare) {
                 flags.optionsOfTheStrong.push_back(option);
             }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "results/class_folder.h"
-#include "testing/answer_key.h"
+#include "testing/test.h"
 
 namespace results {
 
@@ -57,10 +57,17 @@ struct QuestionFlags {
     }
 };
 
-/// The 25 questions, the most missed first: by facility, lowest first, then by number.
-std::vector<QuestionResult> questionResults(const std::vector<StudentReport>& reports);
+/// The questions of `test`, the most missed first (by facility, lowest first, then by number),
+/// as `reports`, all of that test, answered them.
+std::vector<QuestionResult> questionResults(const exam::Test& test,
+                                            const std::vector<StudentReport>& reports);
 
-QuestionFlags flagsOf(const QuestionResult& result);
+/// Of every report of the folder, whatever its test, the share of right answers to question k:
+/// how the class stands on question k's topic; none without a report.
+std::optional<double> topicFacility(const std::vector<StudentReport>& reports, int question);
+
+/// What item analysis flags in `result`, a question of `test`.
+QuestionFlags flagsOf(const exam::Test& test, const QuestionResult& result);
 
 /// The reports by result: line 1's percentage, highest first, then the rows' right answers, then
 /// the order they come in.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "testing/answer_key.h"
+#include "tests/results/student_reports.h"
 #include "tests/support/row_name.h"
 
 namespace {
@@ -16,16 +16,11 @@ namespace {
 // A report whose question 1 was answered `first` and whose other rows hold `right` right
 // answers in all.
 results::StudentReport student(const std::string& name, const std::string& first, int right) {
-    results::StudentReport report;
-    report.fileName = name + ".doc";
-    report.report.name = name;
-    for (int k = 1; k <= exam::QuestionCount; ++k) {
-        report.report.correct[k - 1] = std::to_string(exam::correctOption(k));
-    }
+    results::StudentReport report = testsupport::blankReport(name + ".doc", name);
     report.report.chosen[0] = first;
     int rows = first == "4" ? 1 : 0;  // the key's option of question 1 is 4
-    for (int k = 2; k <= exam::QuestionCount && rows < right; ++k, ++rows) {
-        report.report.chosen[k - 1] = std::to_string(exam::correctOption(k));
+    for (int k = 2; k <= 25 && rows < right; ++k, ++rows) {
+        report.report.chosen[k - 1] = report.report.correct[k - 1];
     }
     report.correct = rows;
     report.report.percentage = 4 * rows;
@@ -47,7 +42,8 @@ TEST(QuestionResults, CountEveryChosenTextOfAQuestion) {
         student("А", "4", 20), student("Б", "4", 18), student("В", "2", 15), student("Г", "", 10),
         student("Д", "5", 8),  student("Е", "5", 5),  student("Ж", "4 ", 3),
     };
-    const results::QuestionResult first = resultOf(results::questionResults(reports), 1);
+    const results::QuestionResult first =
+        resultOf(results::questionResults(bank::firstTest(), reports), 1);
     EXPECT_EQ(first.reports, 7);
     EXPECT_EQ(first.right, 2) << "\"4 \" is not the option 4";
     EXPECT_EQ(first.chosen, (std::array<int, 4>{0, 1, 0, 2}));
@@ -66,7 +62,8 @@ struct DiscriminationCase {
 class Discrimination : public testing::TestWithParam<DiscriminationCase> {};
 
 TEST_P(Discrimination, IsTheCorrelationWithTheRestOfTheTest) {
-    const auto result = resultOf(results::questionResults(GetParam().reports), 1);
+    const auto result =
+        resultOf(results::questionResults(bank::firstTest(), GetParam().reports), 1);
     ASSERT_EQ(result.discrimination.has_value(), GetParam().expected.has_value());
     if (GetParam().expected) {
         EXPECT_NEAR(*result.discrimination, *GetParam().expected, 1e-12);
@@ -102,9 +99,9 @@ TEST(QuestionResults, NeverDependOnTheOrderTheReportsComeIn) {
     std::vector<results::StudentReport> reports = {student("А", "4", 23), student("Б", "2", 23),
                                                    student("В", "4", 25), student("Г", "1", 5),
                                                    student("Д", "3", 12), student("Е", "4", 8)};
-    const auto before = resultOf(results::questionResults(reports), 1);
+    const auto before = resultOf(results::questionResults(bank::firstTest(), reports), 1);
     std::reverse(reports.begin(), reports.end());
-    const auto after = resultOf(results::questionResults(reports), 1);
+    const auto after = resultOf(results::questionResults(bank::firstTest(), reports), 1);
     EXPECT_EQ(before.discrimination, after.discrimination);
     EXPECT_EQ(before.upperChose, after.upperChose);
     EXPECT_EQ(before.lowerChose, after.lowerChose);
@@ -115,7 +112,7 @@ TEST(QuestionResults, ReportsAtAThirdsEdgeShareItsPlaces) {
     // third left, 1/6 each; at the other end the weakest and the same two.
     const std::vector<results::StudentReport> reports = {
         student("А", "4", 20), student("Б", "2", 10), student("В", "3", 10), student("Г", "1", 5)};
-    const auto result = resultOf(results::questionResults(reports), 1);
+    const auto result = resultOf(results::questionResults(bank::firstTest(), reports), 1);
     ASSERT_TRUE(result.upperChose && result.lowerChose);
     const double third = 4.0 / 3;
     const std::array<double, 4> upper = {0, 1.0 / 6 / third, 1.0 / 6 / third, 1 / third};
@@ -147,7 +144,7 @@ TEST_P(Flags, AskTheTeacherToLook) {
     result.discrimination = row.discrimination;
     result.upperChose = row.upper;
     result.lowerChose = row.lower;
-    const results::QuestionFlags flags = results::flagsOf(result);
+    const results::QuestionFlags flags = results::flagsOf(bank::firstTest(), result);
     EXPECT_EQ(flags.veryHard, row.expected.veryHard);
     EXPECT_EQ(flags.veryEasy, row.expected.veryEasy);
     EXPECT_EQ(flags.lowDiscrimination, row.expected.lowDiscrimination);
@@ -191,7 +188,7 @@ TEST(QuestionResults, TheMostMissedComeFirstAndTiesByNumber) {
     const std::vector<results::StudentReport> reports = {student("А", "1", 13),
                                                          student("Б", "1", 5)};
     std::vector<int> order;
-    for (const auto& result : results::questionResults(reports)) {
+    for (const auto& result : results::questionResults(bank::firstTest(), reports)) {
         order.push_back(result.question);
     }
     // Right: questions 1 and 15..25 never, 7..14 once (А only), 2..6 twice.

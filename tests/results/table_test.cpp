@@ -4,21 +4,18 @@
 
 #include <string>
 
-#include "testing/answer_key.h"
+#include "tests/results/student_reports.h"
 #include "tests/support/row_name.h"
 
 namespace {
 
 // A report of the key's answers with its texts as given.
 results::StudentReport keyReport(std::string file, std::string name, std::string schoolClass) {
-    results::StudentReport student{std::move(file), {}, exam::QuestionCount};
-    student.report.name = std::move(name);
+    results::StudentReport student = testsupport::blankReport(std::move(file), std::move(name));
+    student.correct = 25;
     student.report.schoolClass = std::move(schoolClass);
     student.report.percentage = 100;
-    for (int k = 1; k <= exam::QuestionCount; ++k) {
-        student.report.chosen[k - 1] = student.report.correct[k - 1] =
-            std::to_string(exam::correctOption(k));
-    }
+    student.report.chosen = student.report.correct;
     return student;
 }
 
@@ -44,7 +41,7 @@ TEST(ClassTable, StartsWithAByteOrderMarkAndItsHeader) {
     const std::string table = results::classTable({});
     EXPECT_TRUE(
         table.starts_with("\xEF\xBB\xBF"
-                          "№;Файл;Ученик;Класс;Процент;Верных ответов;Вопрос 1;Вопрос 2;"));
+                          "№;Файл;Ученик;Класс;Тест;Процент;Верных ответов;Вопрос 1;Вопрос 2;"));
     EXPECT_TRUE(table.ends_with(";Вопрос 25;Отчёт изменён\r\n"));
 }
 
@@ -67,21 +64,21 @@ INSTANTIATE_TEST_SUITE_P(
     Table, TableFields,
     testing::Values(
         FieldCase{"Plain", "Иванов.doc", "Иванов Пётр", "10Б",
-                  "1;Иванов.doc;Иванов Пётр;10Б;100;25;" + KeyOptions + ";"},
+                  "1;Иванов.doc;Иванов Пётр;10Б;1;100;25;" + KeyOptions + ";"},
         FieldCase{"SpacesAroundTheNameDropped", "a", "  Ёлкина Анна ", "10Б",
-                  "1;a;Ёлкина Анна;10Б;100;25;" + KeyOptions + ";"},
+                  "1;a;Ёлкина Анна;10Б;1;100;25;" + KeyOptions + ";"},
         FieldCase{"AnySeparatorQuoted", "a;b.doc", "Кузнецов, Иван", "10\tБ",
-                  "1;\"a;b.doc\";\"Кузнецов, Иван\";\"10\tБ\";100;25;" + KeyOptions + ";"},
+                  "1;\"a;b.doc\";\"Кузнецов, Иван\";\"10\tБ\";1;100;25;" + KeyOptions + ";"},
         FieldCase{"QuotesDoubledAndLineBreaksQuoted", "a\rb\nc", "Д\"Артаньян", "10 \"Б\"",
-                  "1;\"a\rb\nc\";\"Д\"\"Артаньян\";\"10 \"\"Б\"\"\";100;25;" + KeyOptions + ";"},
+                  "1;\"a\rb\nc\";\"Д\"\"Артаньян\";\"10 \"\"Б\"\"\";1;100;25;" + KeyOptions + ";"},
         FieldCase{"SpacesAtTheFilesEndsQuoted", " a.doc ", "Иванов", "10Б",
-                  "1;\" a.doc \";Иванов;10Б;100;25;" + KeyOptions + ";"},
+                  "1;\" a.doc \";Иванов;10Б;1;100;25;" + KeyOptions + ";"},
         FieldCase{"FormulasKeptAsTexts", "a", "=СУММ(1;2)", "-1",
-                  "1;a;\"'=СУММ(1;2)\";'-1;100;25;" + KeyOptions + ";"},
+                  "1;a;\"'=СУММ(1;2)\";'-1;1;100;25;" + KeyOptions + ";"},
         FieldCase{"AtAndPlusKeptAsTexts", "b", "@Иванов", "+7",
-                  "1;b;'@Иванов;'+7;100;25;" + KeyOptions + ";"},
+                  "1;b;'@Иванов;'+7;1;100;25;" + KeyOptions + ";"},
         FieldCase{"TheFilesNameAsItIs", "=HYPERLINK(\"x\").doc", "Иванов", "10Б",
-                  "1;\"=HYPERLINK(\"\"x\"\").doc\";Иванов;10Б;100;25;" + KeyOptions + ";"}),
+                  "1;\"=HYPERLINK(\"\"x\"\").doc\";Иванов;10Б;1;100;25;" + KeyOptions + ";"}),
     RowName());
 
 TEST(ClassTable, ChosenTextsAsWrittenAndTheEditNote) {
@@ -92,22 +89,36 @@ TEST(ClassTable, ChosenTextsAsWrittenAndTheEditNote) {
     student.correct = 22;
     student.report.correct[4] = "1";
     EXPECT_EQ(rowOf(student),
-              "1;a;Петров;10Б;100;22;;два;'=1+2;" + KeyOptions.substr(6) +
+              "1;a;Петров;10Б;1;100;22;;два;'=1+2;" + KeyOptions.substr(6) +
                   ";\"в первой строке 100\u00A0%, а по ответам в таблице 88\u00A0%; "
                   "изменён правильный вариант в вопросе 5\"");
 }
 
-TEST(ClassTable, RowsByResultWithThePlaceFirst) {
+TEST(ClassTable, RowsTestByTestAndByResultWithThePlaceFirst) {
+    results::StudentReport other = testsupport::blankReport("d", "Абрамов", 4);
+    other.report.percentage = 100;
     results::StudentReport first = keyReport("a", "Антонов", "10Б");
     results::StudentReport second = keyReport("b", "Борисов", "10Б");
     results::StudentReport third = keyReport("c", "Васильев", "10Б");
     first.report.percentage = 40;
     third.report.percentage = 72;
-    const std::vector<std::string> rows = rowsOf({{first, second, third}, {}});
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_TRUE(rows[0].starts_with("1;b;Борисов;10Б;100;")) << rows[0];
-    EXPECT_TRUE(rows[1].starts_with("2;c;Васильев;10Б;72;")) << rows[1];
-    EXPECT_TRUE(rows[2].starts_with("3;a;Антонов;10Б;40;")) << rows[2];
+    const std::vector<std::string> rows = rowsOf({{other, first, second, third}, {}});
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_TRUE(rows[0].starts_with("1;b;Борисов;10Б;1;100;")) << rows[0];
+    EXPECT_TRUE(rows[1].starts_with("2;c;Васильев;10Б;1;72;")) << rows[1];
+    EXPECT_TRUE(rows[2].starts_with("3;a;Антонов;10Б;1;40;")) << rows[2];
+    EXPECT_TRUE(rows[3].starts_with("1;d;Абрамов;;4;100;")) << rows[3];
+}
+
+TEST(ClassTable, EachRowNamesItsTestAndTakesItsKey) {
+    results::StudentReport student = testsupport::blankReport("b.doc", "Сидоров", 4);
+    student.report.chosen[0] = student.report.correct[0];
+    student.correct = 1;
+    student.report.percentage = 4;
+    const std::string row = rowOf(student);
+    EXPECT_TRUE(row.starts_with("1;b.doc;Сидоров;;4;4;1;" + student.report.chosen[0] + ";;"))
+        << row;
+    EXPECT_TRUE(row.ends_with(";;")) << "no edit noted: " << row;
 }
 
 }  // namespace
