@@ -33,7 +33,7 @@ constexpr std::string_view NotAReport = "не отчёт программы: ";
 // the reader's fault says what was changed; else the file never was a report.
 bool holdsReportLines(std::string_view bytes) {
     using namespace report::format;
-    for (const std::string_view text : {Header[0], Header[3], ClassEnd}) {
+    for (const std::string_view text : {Heading, TableHead[1], ClassEnd}) {
         if (bytes.find(platform::toCp1251(text)) != std::string_view::npos ||
             bytes.find(text) != std::string_view::npos) {
             return true;

@@ -361,7 +361,8 @@ std::string facilityChart(const exam::Test& test, const std::vector<QuestionResu
     std::string chart =
         "<figure class=\"chart\">\n<figcaption id=\"" + title +
         "\">Доля верных ответов на каждый вопрос теста " + std::to_string(test.number) +
-        "</figcaption>\n<table class=\"facility\" aria-labelledby=\"" + title + "\">\n"
+        "</figcaption>\n<table class=\"facility\" aria-labelledby=\"" + title +
+        "\">\n"
         "<thead><tr><th scope=\"col\">Вопрос</th><th scope=\"col\">Доля верных ответов</th>"
         "<th class=\"count\" scope=\"col\">Индекс различения</th></tr></thead>\n<tbody>\n";
     for (const QuestionResult& question : questions) {
@@ -488,18 +489,16 @@ std::string questionArea(const exam::Test& test, int question) {
     constexpr int InkMargin = 4;
     // A drawing inside the question's picture is described with its text.
     const std::string_view drawing = bank::figureText(test, question);
-    const std::string text = std::string(bank::questionText(test, question)) + "\n" +
-                             std::string(bank::optionsText(test, question)) +
-                             (test.hasFigure(question) || drawing.empty()
-                                  ? ""
-                                  : "\n" + std::string(drawing));
+    const std::string text =
+        std::string(bank::questionText(test, question)) + "\n" +
+        std::string(bank::optionsText(test, question)) +
+        (test.hasFigure(question) || drawing.empty() ? "" : "\n" + std::string(drawing));
     const platform::Rect view = bank::questionViewPlace(question, test.hasFigure(question));
     std::vector<AreaPicture> pictures;
-    for (auto picture :
-         {areaPicture(bank::questionBitmap(test, question), view,
-                      bank::stretchesPicture(question), text),
-          areaPicture(bank::figureBitmap(test, question), bank::figureViewPlace(question), false,
-                      drawing)}) {
+    for (auto picture : {areaPicture(bank::questionBitmap(test, question), view,
+                                     bank::stretchesPicture(question), text),
+                         areaPicture(bank::figureBitmap(test, question),
+                                     bank::figureViewPlace(question), false, drawing)}) {
         if (picture) {
             pictures.push_back(std::move(*picture));
         }
@@ -529,15 +528,15 @@ std::string questionArea(const exam::Test& test, int question) {
 std::string questionBlock(const exam::Test& test, const QuestionResult& result) {
     const bank::QuestionTexts& texts =
         bank::testTexts(test)[static_cast<std::size_t>(result.question - 1)];
-    std::string block = "<section class=\"question\" id=\"" +
-                        questionId(test, result.question) + "\">\n<h4>Вопрос " + std::to_string(result.question) +
+    std::string block = "<section class=\"question\" id=\"" + questionId(test, result.question) +
+                        "\">\n<h4>Вопрос " + std::to_string(result.question) +
                         " <span class=\"score\">— верно ответили " + std::to_string(result.right) +
                         " из " + std::to_string(result.reports) + " (" +
                         percent(roundedPercent(result.facility())) + "), индекс различения " +
                         (result.discrimination ? indexText(*result.discrimination) : "—") +
                         "</span></h4>\n" + flagList(test, result) +
-                        questionArea(test, result.question) +
-                        "<p class=\"text\">" + html(texts.question) +
+                        questionArea(test, result.question) + "<p class=\"text\">" +
+                        html(texts.question) +
                         "</p>\n<table class=\"options\">\n<thead><tr><th scope=\"col\">Вариант "
                         "ответа</th><th class=\"count\" scope=\"col\">Выбрали</th>"
                         "<th scope=\"col\">Типичная ошибка</th></tr></thead>\n<tbody>\n";
@@ -697,8 +696,7 @@ std::string othersSection(const ClassFolder& folder) {
 
 std::string classPage(const ClassFolder& folder) {
     return head(folder) + introduction(folder) + testSections(folder) + topicsSection(folder) +
-           othersSection(folder) +
-           "</main>\n</body>\n</html>\n";
+           othersSection(folder) + "</main>\n</body>\n</html>\n";
 }
 
 }  // namespace results

@@ -1,7 +1,7 @@
 // The class results page in a real browser, as a teacher sees it: Debian's Chromium, headless,
 // driven by puppeteer-core, with a class of 30 (tests/results/make_class.py).
 //
-//   node page_test.mjs EGE_RESULTS TEMPLATE_REPORT
+//   node page_test.mjs EGE_RESULTS TEMPLATE_REPORT OTHER_TEST_REPORT
 //
 // At every width from a small phone's to a wide monitor's the page scrolls only downwards and
 // shows no text below 11 px; axe-core finds nothing against WCAG 2.2 AA on a laptop or a phone;
@@ -20,7 +20,7 @@ import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const [program, template] = process.argv.slice(2);
+const [program, ...templates] = process.argv.slice(2);
 // A phone, the page's own breakpoints either side, a tablet, laptops and a wide monitor.
 const widths = [320, 390, 480, 481, 719, 720, 1024, 1366, 1920];
 const smallestText = 11;
@@ -44,7 +44,7 @@ let pageUrl;
 before(async () => {
     work = fs.mkdtempSync(path.join(os.tmpdir(), 'ege-results-browser-'));
     const folder = path.join(work, '10А');
-    execFileSync('/usr/bin/python3', [path.join(here, '../results/make_class.py'), program, template, folder]);
+    execFileSync('/usr/bin/python3', [path.join(here, '../results/make_class.py'), program, ...templates, folder]);
     pageUrl = 'file://' + path.join(folder, 'Итоги класса.html');
     // No background connections (the machine may have no network), a profile of its own; the
     // sandbox is left on but for root, as whom Chromium does not start with it.
@@ -153,7 +153,9 @@ function markBlocks() {
         mark(end, `[${name}>]`, true);
         blocks.push(name);
     };
-    keep('chart', document.querySelector('figure figcaption'), document.querySelector('figure > :last-child'));
+    document.querySelectorAll('figure').forEach((figure, i) => {
+        keep(`chart${i}`, figure.querySelector('figcaption'), figure.lastElementChild);
+    });
     // A block ends with its table's last row, or else with its last line.
     document.querySelectorAll('section').forEach((section, i) => {
         const row = section.querySelector(':scope > table:last-child > tbody > tr:last-child');
@@ -163,7 +165,7 @@ function markBlocks() {
     mark(table.tHead.rows[0].cells[1], '[head]', false);
     const rows = [...table.tBodies[0].rows];
     rows.forEach((row, i) => mark(row.cells[1], `[row${i}]`, false));
-    return {blocks, rows: rows.length};
+    return {blocks, rows: rows.length, charts: document.querySelectorAll('figure').length};
 }
 
 test('on A4 the chart keeps its legend, blocks stay whole and the table repeats its head', async () => {
@@ -178,6 +180,7 @@ test('on A4 the chart keeps its legend, blocks stay whole and the table repeats 
         pages.push(execFileSync('pdftotext', ['-f', `${n}`, '-l', `${n}`, pdf, '-'], {encoding: 'utf8'}).replace(/\s+/g, ' '));
     }
     console.log(`printed on A4: ${count} pages`);
+    assert.ok(marks.charts > 1, "a chart for each test");
     const pageOf = (text) => pages.findIndex((p) => p.includes(text));
     for (const block of marks.blocks) {
         const start = pageOf(`[${block}<]`);

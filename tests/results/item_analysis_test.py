@@ -1,13 +1,13 @@
 #!/usr/bin/python3
 """The class results' item analysis worked out again, from the reports alone.
 
-    item_analysis_test.py EGE_RESULTS TEMPLATE_REPORT
+    item_analysis_test.py EGE_RESULTS TEMPLATE_REPORT OTHER_TEST_REPORT
 
-A class of 30 (make_class.py), one question of it keyed wrong, summarised by ege-results; this
-test reads the reports itself and computes each question's figures with exact fractions: the
-facility, the discrimination index (the correlation of the question's score with the rest of
-the test's), the upper and lower thirds (ties at a third's edge sharing its places) and the
-flags; the page must show the same.
+A class of 30 (make_class.py), one question of test 1 keyed wrong, and a few reports of test 2,
+summarised by ege-results; this test reads the reports itself and computes each test's questions'
+figures with exact fractions: the facility, the discrimination index (the correlation of the
+question's score with the rest of the test's), the upper and lower thirds (ties at a third's
+edge sharing its places) and the flags; the page must show the same in each test's section.
 """
 import math
 import os
@@ -25,6 +25,7 @@ import make_class  # noqa: E402
 
 PROGRAM = None
 TEMPLATE = None
+OTHER_TEMPLATE = None
 HTML = "{http://www.w3.org/1999/xhtml}"
 QUESTIONS = 25
 NBSP = "\u00a0"
@@ -33,22 +34,28 @@ LINE_ONE = re.compile(r"^.* учащийся .* класса выполнил \d
 
 
 def read_reports(folder):
-    """The Chosen texts of every file of the folder in the report's form."""
-    reports = []
+    """The Chosen texts of every file of the folder in the report's form, by test."""
+    reports = {}
     for name in sorted(os.listdir(folder)):
         with open(os.path.join(folder, name), "rb") as file:
             data = file.read()
         lines = data.decode("cp1251", errors="replace").split("\r\n")
         if len(lines) != 32 or not LINE_ONE.match(lines[0]):
             continue
-        reports.append([ROW.match(line).group(1) for line in lines[5:5 + QUESTIONS]])
+        reports.setdefault(test_of(lines), []).append(
+            [ROW.match(line).group(1) for line in lines[5:5 + QUESTIONS]])
     return reports
 
 
+def test_of(lines):
+    return int(re.fullmatch(r" Тест (\d)", lines[2]).group(1))
+
+
 def key_of(template):
+    """The test of a report and its key, the report's Correct column."""
     with open(template, "rb") as file:
         lines = file.read().decode("cp1251").split("\r\n")
-    return [ROW.match(line).group(2) for line in lines[5:5 + QUESTIONS]]
+    return test_of(lines), [ROW.match(line).group(2) for line in lines[5:5 + QUESTIONS]]
 
 
 def third(totals, strongest_first):
@@ -136,47 +143,55 @@ class ItemAnalysis(unittest.TestCase):
     def setUpClass(cls):
         cls.work = tempfile.mkdtemp(prefix="ege-results-items-")
         cls.folder = os.path.join(cls.work, "10А")
-        make_class.write_class(TEMPLATE, cls.folder)
+        make_class.write_class(TEMPLATE, OTHER_TEMPLATE, cls.folder)
         make_class.summarise(PROGRAM, cls.folder)
         with open(os.path.join(cls.folder, "Итоги класса.html"), "rb") as page:
             cls.page = html5lib.HTMLParser(strict=True, namespaceHTMLElements=True).parse(page)
         cls.reports = read_reports(cls.folder)
-        cls.expected = expected_analysis(cls.reports, key_of(TEMPLATE))
+        cls.expected = {}
+        for template in (TEMPLATE, OTHER_TEMPLATE):
+            test, key = key_of(template)
+            cls.expected[test] = expected_analysis(cls.reports[test], key)
 
     @classmethod
     def tearDownClass(cls):
         shutil.rmtree(cls.work)
 
     def test_every_question_shows_the_figures_and_flags_worked_out_again(self):
-        self.assertEqual(len(self.reports), len(make_class.STUDENTS))
+        self.assertEqual({test: len(reports) for test, reports in self.reports.items()},
+                         {1: len(make_class.STUDENTS), 2: len(make_class.OTHER_STUDENTS)})
         blocks = by_class(self.page, "section", "question")
         self.assertEqual(sorted(b.get("id") for b in blocks),
-                         sorted(f"q{k}" for k in range(1, QUESTIONS + 1)))
+                         sorted(f"t{test}-q{k}" for test in self.expected
+                                for k in range(1, QUESTIONS + 1)))
         for block in blocks:
-            question = int(block.get("id")[1:])
-            with self.subTest(question=question):
-                expected = self.expected[question]
-                self.assertEqual(text_of(block.find(HTML + "h3")), expected["heading"])
+            test, question = map(int, re.fullmatch(r"t(\d)-q(\d+)", block.get("id")).groups())
+            with self.subTest(test=test, question=question):
+                expected = self.expected[test][question]
+                self.assertEqual(text_of(block.find(HTML + "h4")), expected["heading"])
                 flags = block.find(HTML + "ul")
                 shown = [] if flags is None else [text_of(li) for li in flags]
                 self.assertEqual(shown, expected["flags"])
 
     def test_the_miskeyed_question_is_flagged(self):
-        flags = self.expected[make_class.MISKEYED]["flags"]
+        flags = self.expected[1][make_class.MISKEYED]["flags"]
         self.assertIn("индекс различения отрицательный — вероятно, ошибка в ключе или в вопросе",
                       flags)
         self.assertTrue(any(f.startswith(f"вариант {make_class.STRONG_OPTION} сильная треть")
                             and f.endswith("проверьте ключ") for f in flags), flags)
 
-    def test_the_chart_lists_the_most_missed_first_with_the_same_figures(self):
-        (chart,) = by_class(self.page, "table", "facility")
-        rows = [[text_of(cell) for cell in row] for row in chart.find(HTML + "tbody")]
-        order = sorted(self.expected, key=lambda q: (self.expected[q]["right"], q))
-        self.assertEqual([row[0] for row in rows], [f"Вопрос {q}" for q in order])
-        for row, question in zip(rows, order):
-            heading = self.expected[question]["heading"]
-            self.assertIn(f"({row[1]})", heading)
-            self.assertTrue(heading.endswith(f"индекс различения {row[2]}"), heading)
+    def test_each_tests_chart_lists_the_most_missed_first_with_the_same_figures(self):
+        charts = by_class(self.page, "table", "facility")
+        self.assertEqual([chart.get("aria-labelledby") for chart in charts], ["t1-chart", "t2-chart"])
+        for test, chart in zip((1, 2), charts):
+            expected = self.expected[test]
+            rows = [[text_of(cell) for cell in row] for row in chart.find(HTML + "tbody")]
+            order = sorted(expected, key=lambda q: (expected[q]["right"], q))
+            self.assertEqual([row[0] for row in rows], [f"Вопрос {q}" for q in order])
+            for row, question in zip(rows, order):
+                heading = expected[question]["heading"]
+                self.assertIn(f"({row[1]})", heading)
+                self.assertTrue(heading.endswith(f"индекс различения {row[2]}"), heading)
 
     def test_a_note_is_no_report_and_a_report_saved_again_says_what_changed(self):
         (others,) = by_class(self.page, "table", "others")
@@ -187,5 +202,5 @@ class ItemAnalysis(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM, TEMPLATE = sys.argv[1], sys.argv[2]
+    PROGRAM, TEMPLATE, OTHER_TEMPLATE = sys.argv[1:4]
     unittest.main(argv=sys.argv[:1], verbosity=2)

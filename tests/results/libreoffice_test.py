@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The class results and a report in Debian's LibreOffice, headless, as a teacher opens them.
 
-    libreoffice_test.py EGE_RESULTS TEMPLATE_REPORT
+    libreoffice_test.py EGE_RESULTS TEMPLATE_REPORT OTHER_TEST_REPORT
 
 Calc converts the table as a double-click opens it (the text import dialog's defaults: UTF-8 from
 the byte-order mark, comma, semicolon and tab ticked, formulas not evaluated, a Russian locale),
@@ -23,6 +23,7 @@ import make_class  # noqa: E402
 
 PROGRAM = None
 TEMPLATE = None
+OTHER_TEMPLATE = None
 TABLE = "Итоги класса.csv"
 COMMA, SEMICOLON, TAB = "44", "59", "9"
 
@@ -39,7 +40,7 @@ class LibreOffice(unittest.TestCase):
         cls.work = tempfile.mkdtemp(prefix="ege-results-libreoffice-")
         cls.profile = "file://" + os.path.join(cls.work, "profile")
         cls.folder = os.path.join(cls.work, "10А")
-        make_class.write_class(TEMPLATE, cls.folder)
+        make_class.write_class(TEMPLATE, OTHER_TEMPLATE, cls.folder)
         make_class.summarise(PROGRAM, cls.folder)
         with open(os.path.join(cls.folder, TABLE), encoding="utf-8-sig", newline="") as table:
             cls.written = list(csv.reader(table, delimiter=";"))
@@ -70,16 +71,21 @@ class LibreOffice(unittest.TestCase):
     def test_a_double_click_shows_every_cell_as_written(self):
         rows = self.cells("/".join((COMMA, SEMICOLON, TAB)))
         self.assertEqual(rows, self.written)
-        self.assertTrue(all(len(row) == 32 for row in self.written))
-        self.assertEqual([row[0] for row in rows[1:]], [str(n) for n in range(1, 31)])
-        by_name = {row[2]: row for row in rows[1:]}
-        self.assertEqual(by_name["Кузнецов, Иван Андреевич"][1:4],
+        self.assertTrue(all(len(row) == 33 for row in self.written))
+        others = len(make_class.OTHER_STUDENTS)
+        self.assertEqual([(row[4], row[0]) for row in rows[1:]],
+                         [("1", str(n)) for n in range(1, 31)] +
+                         [("2", str(n)) for n in range(1, others + 1)], "test by test, by result")
+        by_name = {(row[2], row[4]): row for row in rows[1:]}
+        self.assertEqual(by_name["Кузнецов, Иван Андреевич", "1"][1:4],
                          ["Кузнецов, Иван 10А.doc", "Кузнецов, Иван Андреевич", "10А"])
-        self.assertIn("Д\"Артаньян Шарль Бертранович", by_name)
-        self.assertEqual(by_name["'=СУММ(1;2)"][1], "=СУММ(1;2).doc", "the file's real name")
-        edited = by_name["Петров Илья Ильич"]
-        self.assertEqual(edited[4:6], ["56", "15"])
-        self.assertEqual(edited[25], "четыре" * 12, "an answer typed over, whole")
+        self.assertEqual(by_name["Кузнецов, Иван Андреевич", "2"][1],
+                         "Кузнецов, Иван 10А, тест 2.doc")
+        self.assertIn(("Д\"Артаньян Шарль Бертранович", "1"), by_name)
+        self.assertEqual(by_name["'=СУММ(1;2)", "1"][1], "=СУММ(1;2).doc", "the file's real name")
+        edited = by_name["Петров Илья Ильич", "1"]
+        self.assertEqual(edited[5:7], ["56", "15"])
+        self.assertEqual(edited[26], "четыре" * 12, "an answer typed over, whole")
         self.assertEqual(edited[-1], "в первой строке 56\u00a0%, а по ответам в таблице 60\u00a0%; "
                                      "изменён правильный вариант в вопросах 1–5, 7, 9–12, 14, 15")
 
@@ -98,5 +104,5 @@ class LibreOffice(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAM, TEMPLATE = sys.argv[1], sys.argv[2]
+    PROGRAM, TEMPLATE, OTHER_TEMPLATE = sys.argv[1:4]
     unittest.main(argv=sys.argv[:1], verbosity=2)

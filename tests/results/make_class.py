@@ -1,16 +1,17 @@
 #!/usr/bin/python3
 """A class of 30 students for the tests that open the class results in real programs.
 
-    make_class.py EGE_RESULTS TEMPLATE_REPORT FOLDER
+    make_class.py EGE_RESULTS TEMPLATE_REPORT OTHER_TEST_REPORT FOLDER
 
-Writes 30 reports into FOLDER (emptied first) as ege-physics writes them, from TEMPLATE_REPORT, a
-report of a real run with every answer right (its Correct column is the key), then runs
-EGE_RESULTS on FOLDER. The answers follow each student's ability and each question's difficulty,
-with a fixed seed; question MISKEYED is keyed wrong: the strongest students choose STRONG_OPTION,
-another option than the key's. Among the names, the ones that break a careless table: a comma, a
-quote, a formula, a tab in a file's name, a surname of 127 letters; one report was edited after
-the test, one of its answers typed over with a long word. Beside them a teacher's note and a
-report saved again by an editor, which are no reports.
+Writes 30 reports of test 1 into FOLDER (emptied first) as ege-physics writes them, from
+TEMPLATE_REPORT, a report of a real run with every answer right (its Correct column is the key),
+and a few of another test from OTHER_TEST_REPORT, a real report of that test (its Correct column
+is the key as well), then runs EGE_RESULTS on FOLDER. The answers follow each student's ability
+and each question's difficulty, with a fixed seed; question MISKEYED of test 1 is keyed wrong: the
+strongest students choose STRONG_OPTION, another option than the key's. Among the names, the
+ones that break a careless table: a comma, a quote, a formula, a tab in a file's name, a surname
+of 127 letters; one report was edited after the test, one of its answers typed over with a long
+word. Beside them a teacher's note and a report saved again by an editor, which are no reports.
 """
 import math
 import os
@@ -57,6 +58,14 @@ STUDENTS = [
     ("Яковлев", "Роман", "Денисович", "10А", "Яковлев Роман 10А.doc"),
     ("=СУММ(1;2)", "", "", "10А", "=СУММ(1;2).doc"),
 ]
+# Students who took another test as well, in the same way.
+OTHER_STUDENTS = [
+    ("Алексеева", "Дарья", "Игоревна", "10А", "Алексеева Дарья 10А, тест 2.doc"),
+    ("Гусев", "Максим", "Олегович", "10А", "Гусев Максим 10А, тест 2.doc"),
+    ("Кузнецов,", "Иван", "Андреевич", "10А", "Кузнецов, Иван 10А, тест 2.doc"),
+    ("Шилова", "Ульяна", "Петровна", "10А", "Шилова Ульяна 10А, тест 2.doc"),
+    ("Щукин", "Марк", "Степанович", "10А", "Щукин Марк 10А, тест 2.doc"),
+]
 # A surname typed without a space to the input box's limit: no word of it may widen the page.
 STUDENTS[-2] = ("Яковлев" + "ш" * 120, "Роман", "Денисович", "10А",
                 "Яковлев" + "ш" * 100 + ".doc")
@@ -72,11 +81,11 @@ def key_of(lines):
     return [int(row.split("|")[2]) for row in lines[5:5 + QUESTIONS]]
 
 
-def answers(rng, ability, key):
+def answers(rng, ability, key, miskeyed):
     chosen = []
     for k in range(1, QUESTIONS + 1):
         difficulty = -1.5 + 3.0 * ((k * 7) % QUESTIONS) / QUESTIONS
-        if k == MISKEYED:
+        if k == miskeyed:
             # The option a sound solution gives is not the key's: the stronger the student, the
             # likelier that option; the weaker, the likelier the key's.
             strong = rng.random() < 1 / (1 + math.exp(-1.6 * ability))
@@ -98,15 +107,25 @@ def report(lines, name, school_class, chosen, correct, percentage):
     return "\r\n".join(out).encode("cp1251")
 
 
-def write_class(template, folder):
-    lines = template_rows(template)
-    key = key_of(lines)
-    rng = random.Random(22)
+def write_class(template, other_template, folder):
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
-    for index, (surname, first, patronymic, school_class, file_name) in enumerate(STUDENTS):
+    write_students(template, STUDENTS, folder, random.Random(22), MISKEYED)
+    write_students(other_template, OTHER_STUDENTS, folder, random.Random(2), None)
+    with open(os.path.join(folder, "Заметки.txt"), "wb") as out:
+        out.write("Проверить отчёты 10А до пятницы.\nВопрос 6 — посмотреть ключ.\n".encode())
+    with open(os.path.join(folder, "Белов Артём 10А.doc"), "rb") as saved:
+        again = saved.read().replace(b"\r\n", b"\n")
+    with open(os.path.join(folder, "Белов Артём 10А (из блокнота).doc"), "wb") as out:
+        out.write(again)
+
+
+def write_students(template, students, folder, rng, miskeyed):
+    lines = template_rows(template)
+    key = key_of(lines)
+    for surname, first, patronymic, school_class, file_name in students:
         ability = -2.2 + 4.4 * rng.random()
-        chosen = answers(rng, ability, key)
+        chosen = answers(rng, ability, key, miskeyed)
         correct = [str(option) for option in key]
         right = sum(c == str(o) for c, o in zip(chosen, key))
         percentage = 4 * right
@@ -121,12 +140,6 @@ def write_class(template, folder):
                 correct[k - 1] = chosen[k - 1] if chosen[k - 1] != str(key[k - 1]) else "1"
         with open(os.path.join(folder, file_name), "wb") as out:
             out.write(report(lines, name, school_class, chosen, correct, percentage))
-    with open(os.path.join(folder, "Заметки.txt"), "wb") as out:
-        out.write("Проверить отчёты 10А до пятницы.\nВопрос 6 — посмотреть ключ.\n".encode())
-    with open(os.path.join(folder, "Белов Артём 10А.doc"), "rb") as saved:
-        again = saved.read().replace(b"\r\n", b"\n")
-    with open(os.path.join(folder, "Белов Артём 10А (из блокнота).doc"), "wb") as out:
-        out.write(again)
 
 
 def summarise(program, folder):
@@ -134,8 +147,8 @@ def summarise(program, folder):
 
 
 def main():
-    program, template, folder = sys.argv[1:4]
-    write_class(template, folder)
+    program, template, other_template, folder = sys.argv[1:5]
+    write_class(template, other_template, folder)
     summarise(program, folder)
 
 
