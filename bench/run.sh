@@ -99,6 +99,12 @@ awk -v bare_ms="$bare_ms" -v button_ms="$button_ms" -v program_ms="$program_ms" 
     -v step_median="$(value_of BM_ReviewStep/manual_time median_ms)" \
     -v step_p90="$(value_of BM_ReviewStep/manual_time p90_ms)" \
     -v step_max="$(value_of BM_ReviewStep/manual_time max_ms)" \
+    -v practice_median="$(value_of BM_OpenPractice/manual_time median_ms)" \
+    -v practice_p90="$(value_of BM_OpenPractice/manual_time p90_ms)" \
+    -v practice_max="$(value_of BM_OpenPractice/manual_time max_ms)" \
+    -v practice_step_median="$(value_of BM_PracticeStep/manual_time median_ms)" \
+    -v practice_step_p90="$(value_of BM_PracticeStep/manual_time p90_ms)" \
+    -v practice_step_max="$(value_of BM_PracticeStep/manual_time max_ms)" \
     -v build_us="$(value_of BM_BuildReport real_time)" \
     -v write_us="$(value_of BM_WriteReport real_time)" \
     -v class_ms="$(median_of class elapsed_ms "$out/class_runs")" \
@@ -137,6 +143,10 @@ awk -v bare_ms="$bare_ms" -v button_ms="$button_ms" -v program_ms="$program_ms" 
             open_median, open_p90, open_max, met(open_median <= 2)
         printf "| One step of the review, question k → k+1 with the repaint of its window (median; p90; max) | %.2f ms; %.2f ms; %.2f ms | | | median ≤ 2 ms | %s |\n",
             step_median, step_p90, step_max, met(step_median <= 2)
+        printf "| Opening «Работа над ошибками» with the repaint of its window (median; p90; max) | %.2f ms; %.2f ms; %.2f ms | | | median ≤ 2 ms | %s |\n",
+            practice_median, practice_p90, practice_max, met(practice_median <= 2)
+        printf "| One step of the practice, an answer or «Дальше», with the repaint of its window (median; p90; max) | %.2f ms; %.2f ms; %.2f ms | | | median ≤ 2 ms | %s |\n",
+            practice_step_median, practice_step_p90, practice_step_max, met(practice_step_median <= 2)
         printf "| Building the report (mean) | %.1f µs | | | | |\n", build_us
         printf "| Building and writing the report to a file (mean) | %.1f µs | | | | |\n", write_us
         printf "| A class of 1,000 reports summarised by ege-results: read, table and page written (median of 10 runs) | %.0f ms | | | < 1 s | %s |\n",

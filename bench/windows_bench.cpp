@@ -1,6 +1,6 @@
 // The program's costly moments over the real Qt widgets, without a display: creating the test
 // window with all its pictures, one answer with the repaint of the question area, opening the
-// review and one step of it with its repaint, and the report.
+// review and the practice and one step of each with its repaint, and the report.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -178,12 +178,12 @@ struct CompletedTest : RunningTest {
     }
 };
 
-// Runs `step` once an iteration, after an untimed `prepare`, and then repaints the review window,
+// Runs `step` once an iteration, after an untimed `prepare`, and then repaints `form`'s window,
 // timing the step and the repaint; reports the median, 90th percentile and largest time, and how
 // many pictures each repaint drew.
 template <typename Prepare, typename Step>
-void timeReview(benchmark::State& state, CompletedTest& test, Prepare prepare, Step step) {
-    QWidget* window = windowOf(test.program.Form5.form());
+void timeSteps(benchmark::State& state, platform::Form& form, Prepare prepare, Step step) {
+    QWidget* window = windowOf(form);
     PaintCounter counter;
     std::vector<double> samples;
     for (auto _ : state) {
@@ -209,8 +209,8 @@ void timeReview(benchmark::State& state, CompletedTest& test, Prepare prepare, S
 void BM_OpenReview(benchmark::State& state) {
     CompletedTest test;
     ui::TForm5& review = test.program.Form5;
-    timeReview(
-        state, test,
+    timeSteps(
+        state, review.form(),
         [&] {
             review.form().hide();
             QCoreApplication::processEvents();
@@ -233,10 +233,59 @@ void BM_ReviewStep(benchmark::State& state) {
     review.form().control(ui::form5::MistakesOnlyBox).setChecked(false);
     review.CheckBox1Click();
     windowOf(review.form())->repaint();
-    timeReview(
-        state, test, [] {}, [&] { review.Button2Click(); });
+    timeSteps(
+        state, review.form(), [] {}, [&] { review.Button2Click(); });
 }
 BENCHMARK(BM_ReviewStep)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// "Работа над ошибками" opened over a completed test with 19 topics missed, its window shown at
+// the first topic's question and painted; closed again between the iterations, untimed.
+void BM_OpenPractice(benchmark::State& state) {
+    CompletedTest test;
+    ui::TForm6& practice = test.program.Form6;
+    timeSteps(
+        state, practice.form(),
+        [&] {
+            practice.form().hide();
+            QCoreApplication::processEvents();
+        },
+        [&] {
+            test.program.Form1.Button5Click();
+            QCoreApplication::processEvents();  // the window is exposed again
+        });
+}
+BENCHMARK(BM_OpenPractice)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One step of the practice with the repaint of its window, answers and «Дальше» in turn: an
+// answer shows its verdict, solution and, for a wrong one, mistake (each made ready as it shows);
+// «Дальше» hides them and shows the next variant's or topic's question, and at the end the
+// summary, after which the practice opens again, untimed. The answers are options 1 and 2 in
+// turn, a mix of right and wrong ones.
+void BM_PracticeStep(benchmark::State& state) {
+    CompletedTest test;
+    ui::TForm6& practice = test.program.Form6;
+    test.program.Form1.Button5Click();
+    QCoreApplication::processEvents();
+    platform::Form& form = practice.form();
+    int option = 1;
+    timeSteps(
+        state, form,
+        [&] {
+            if (form.control(ui::form6::CloseButton).isVisible()) {
+                test.program.Form1.Button5Click();
+                QCoreApplication::processEvents();
+            }
+        },
+        [&] {
+            if (form.control(ui::form6::NextButton).isVisible()) {
+                practice.Button1Click();
+                return;
+            }
+            practice.RadioButtonClick(option);
+            option = 3 - option;
+        });
+}
+BENCHMARK(BM_PracticeStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_BuildReport(benchmark::State& state) {
     CompletedTest test;

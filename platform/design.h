@@ -60,6 +60,9 @@ struct ControlDesign {
     /// The frame whose caption names this control's group for a screen reader; the control stays
     /// in its place, one of its parent's own controls for every other purpose.
     std::string group;
+    /// A label whose text breaks into lines at its width, between words, as well as at its line
+    /// breaks; any other label's lines run on past its edge.
+    bool wrap = false;
 };
 
 /// A menu item; top-level items have an empty parent.

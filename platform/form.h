@@ -39,6 +39,9 @@ class Control {
     /// or Space while the box has the focus, turns the mark over, then runs.
     /// Image views: runs on a click on the view; without a handler a view takes no clicks.
     virtual void onClick(std::function<void()> handler) = 0;
+    /// The control takes the keyboard focus of its window, which its window gives it again when
+    /// activated; a screen reader reads it as it takes it.
+    virtual void takeFocus() = 0;
     /// What a screen reader reads of the control from now on: its name and its description.
     virtual void setAccessibleText(const std::string& name, const std::string& description) = 0;
     /// Image views: shows `picture` from now on, in `place` (in the parent's coordinates, as a

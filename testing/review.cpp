@@ -1,6 +1,7 @@
 #include "testing/review.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace exam {
 
@@ -21,13 +22,18 @@ Verdict verdict(const AnswerSheet& sheet, const Test& test, int question) {
     return chosenOption(chosen) == test.correctOption(question) ? Verdict::Right : Verdict::Wrong;
 }
 
-bool allRight(const AnswerSheet& sheet, const Test& test) {
+std::vector<int> missedQuestions(const AnswerSheet& sheet, const Test& test) {
+    std::vector<int> missed;
     for (int question = 1; question <= test.questionCount(); ++question) {
         if (verdict(sheet, test, question) != Verdict::Right) {
-            return false;
+            missed.push_back(question);
         }
     }
-    return true;
+    return missed;
+}
+
+bool allRight(const AnswerSheet& sheet, const Test& test) {
+    return missedQuestions(sheet, test).empty();
 }
 
 std::string reviewStatus(const AnswerSheet& sheet, const Test& test, int question) {
@@ -55,15 +61,13 @@ std::string reviewCounter(const Test& test, int question) {
 }
 
 std::vector<int> Review::steps() const {
-    std::vector<int> all;
-    std::vector<int> mistakes;
-    for (int question = 1; question <= test_.questionCount(); ++question) {
-        all.push_back(question);
-        if (verdict(sheet_, test_, question) != Verdict::Right) {
-            mistakes.push_back(question);
-        }
+    if (std::vector<int> mistakes = missedQuestions(sheet_, test_);
+        mistakesOnly_ && !mistakes.empty()) {
+        return mistakes;
     }
-    return mistakesOnly_ && !mistakes.empty() ? mistakes : all;
+    std::vector<int> all(test_.questionCount());
+    std::iota(all.begin(), all.end(), 1);
+    return all;
 }
 
 void Review::start(const Test& test) {

@@ -19,6 +19,9 @@ std::optional<int> chosenOption(const std::string& text);
 /// unanswered, a text that names no option is wrong.
 Verdict verdict(const AnswerSheet& sheet, const Test& test, int question);
 
+/// The questions of `test` answered wrongly or not at all, in order.
+std::vector<int> missedQuestions(const AnswerSheet& sheet, const Test& test);
+
 /// Whether every answer to the test is right.
 bool allRight(const AnswerSheet& sheet, const Test& test);
 

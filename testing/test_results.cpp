@@ -5,12 +5,17 @@
 namespace exam {
 
 void TestResults::record(const Test& test, std::int32_t correctCount) {
-    shown_[test.number] = percentageText(correctCount, test.questionCount());
+    taken_[test.number] = {percentageText(correctCount, test.questionCount()), ++ends_};
 }
 
 std::optional<std::string> TestResults::percentage(int test) const {
-    const auto found = shown_.find(test);
-    return found == shown_.end() ? std::nullopt : std::optional(found->second);
+    const auto found = taken_.find(test);
+    return found == taken_.end() ? std::nullopt : std::optional(found->second.percentage);
+}
+
+int TestResults::lastTaken(int test) const {
+    const auto found = taken_.find(test);
+    return found == taken_.end() ? 0 : found->second.when;
 }
 
 std::string resultFieldName(int test) {

@@ -3,6 +3,7 @@
 #include "data/bank.h"
 #include "data/picture_views.h"
 #include "data/question_table.h"
+#include "testing/messages.h"
 #include "ui/design_rows.h"
 #include "ui/unit1.h"
 
@@ -51,17 +52,13 @@ platform::ControlDesign figureView(const exam::Test& test, int question, const s
             withFigure ? std::string(bank::figureText(test, question)) : ""};
 }
 
-// The views in their stacking order, each figure just above its own question's picture.
-std::vector<platform::ControlDesign> views(const exam::Test& test, const std::string& area,
-                                           bool whileShown) {
-    std::vector<platform::ControlDesign> rows;
-    for (int question = 1; question <= bank::mostQuestions(); ++question) {
-        rows.push_back(questionView(test, question, area, whileShown));
-        if (!bank::figureViewName(question).empty()) {
-            rows.push_back(figureView(test, question, area, whileShown));
-        }
+// Question k's picture view and, where its number has one, its figure view.
+void addViews(std::vector<platform::ControlDesign>& rows, const exam::Test& test, int question,
+              const std::string& area, bool whileShown) {
+    rows.push_back(questionView(test, question, area, whileShown));
+    if (!bank::figureViewName(question).empty()) {
+        rows.push_back(figureView(test, question, area, whileShown));
     }
-    return rows;
 }
 
 }  // namespace
@@ -73,19 +70,60 @@ platform::Picture bankPicture(std::span<const unsigned char> bytes, bool stretch
             .transparent = true};
 }
 
+// The views in their stacking order, each figure just above its own question's picture.
 void addQuestionViews(std::vector<platform::ControlDesign>& controls, const std::string& area,
                       const exam::Test& test, bool whileShown) {
-    for (platform::ControlDesign& row : views(test, area, whileShown)) {
-        controls.push_back(std::move(row));
+    for (int question = 1; question <= bank::mostQuestions(); ++question) {
+        addViews(controls, test, question, area, whileShown);
     }
 }
 
 void showTestViews(platform::Form& form, const exam::Test& test, bool whileShown) {
-    for (const platform::ControlDesign& row : views(test, "", whileShown)) {
-        platform::Control& view = form.control(row.name);
-        view.setPicture(row.picture, row.place);
-        view.setAccessibleText(row.accessibleName, row.accessibleDescription);
+    for (int question = 1; question <= bank::mostQuestions(); ++question) {
+        showTestQuestionViews(form, test, question, whileShown);
     }
+}
+
+void showTestQuestionViews(platform::Form& form, const exam::Test& test, int question,
+                           bool whileShown) {
+    std::vector<platform::ControlDesign> rows;
+    addViews(rows, test, question, "", whileShown);
+    for (const platform::ControlDesign& row : rows) {
+        showDesignedView(form, row);
+    }
+}
+
+void showDesignedView(platform::Form& form, const platform::ControlDesign& row) {
+    platform::Control& view = form.control(row.name);
+    view.setPicture(row.picture, row.place);
+    view.setAccessibleText(row.accessibleName, row.accessibleDescription);
+}
+
+platform::ControlDesign noteView(std::string name, const platform::Rect& place,
+                                 std::span<const unsigned char> picture, std::string_view text,
+                                 int question) {
+    platform::Picture shown = bankPicture(picture);
+    shown.whileShown = true;
+    return {std::move(name),
+            Image,
+            place,
+            "",
+            Regular11,
+            Hidden,
+            "",
+            shown,
+            std::string(text),
+            "Разбор вопроса " + std::to_string(question)};
+}
+
+platform::EnlargedPictures enlargedQuestion(const exam::Test& test, int question) {
+    platform::EnlargedPictures pictures{exam::enlargedQuestionTitle(question),
+                                        questionAnnouncement(test, question),
+                                        {bank::questionBitmap(test, question)}};
+    if (std::vector<unsigned char> figure = bank::figureBitmap(test, question); !figure.empty()) {
+        pictures.bitmaps.push_back(std::move(figure));
+    }
+    return pictures;
 }
 
 void showQuestionViews(platform::Form& form, const exam::Test& test, int question, bool visible) {

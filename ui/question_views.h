@@ -6,6 +6,7 @@
 
 #include "platform/design.h"
 #include "platform/form.h"
+#include "platform/prompts.h"
 #include "testing/test.h"
 
 namespace ui {
@@ -26,7 +27,24 @@ void addQuestionViews(std::vector<platform::ControlDesign>& controls, const std:
 /// questions take, with its texts; the pictures shown before are let go.
 void showTestViews(platform::Form& form, const exam::Test& test, bool whileShown);
 
+/// The views of question k of addQuestionViews() show question k of `test` from now on, as
+/// showTestViews() does for all.
+void showTestQuestionViews(platform::Form& form, const exam::Test& test, int question,
+                           bool whileShown);
+
 /// Shows or hides question k's picture and, where it has one, its figure.
 void showQuestionViews(platform::Form& form, const exam::Test& test, int question, bool visible);
+
+/// A view of a worked solution or of a typical mistake, under the question area of question k,
+/// hidden, its picture held only while shown and its text for a screen reader.
+platform::ControlDesign noteView(std::string name, const platform::Rect& place,
+                                 std::span<const unsigned char> picture, std::string_view text,
+                                 int question);
+
+/// The view named by `row` shows its picture, in its place, with its texts, from now on.
+void showDesignedView(platform::Form& form, const platform::ControlDesign& row);
+
+/// Question k of `test` at full resolution, with its figure, for the window that enlarges it.
+platform::EnlargedPictures enlargedQuestion(const exam::Test& test, int question);
 
 }  // namespace ui

@@ -4,10 +4,12 @@
 #include "data/question_table.h"
 #include "report/report.h"
 #include "testing/messages.h"
+#include "testing/practice.h"
 #include "testing/registration.h"
 #include "ui/question_views.h"
 #include "ui/unit4.h"
 #include "ui/unit5.h"
+#include "ui/unit6.h"
 
 namespace ui {
 namespace {
@@ -16,7 +18,8 @@ using namespace form1;
 
 // The result area's column heads and buttons; the rows of the tests taken join them once a
 // result shows.
-constexpr const char* ResultArea[] = {TestHead, PercentHead, DetailsButton, ReviewButton};
+constexpr const char* ResultArea[] = {TestHead, PercentHead, DetailsButton, ReviewButton,
+                                      PracticeButton};
 
 // How a student without a mouse answers, read after every question.
 constexpr const char* AnswerKeysHint = "Ответ — клавиши 1–4";
@@ -55,6 +58,7 @@ TForm1::TForm1(platform::Toolkit& toolkit, exam::RunState& state)
     form_->control(FinishButton).onClick([this] { Button2Click(); });
     form_->control(ExitButton).onClick([this] { Button3Click(); });
     form_->control(ReviewButton).onClick([this] { Button4Click(); });
+    form_->control(PracticeButton).onClick([this] { Button5Click(); });
     for (int question = 1; question <= bank::mostQuestions(); ++question) {
         const bank::QuestionRow row = bank::questionRow(question);
         for (int option = 1; option <= exam::OptionCount; ++option) {
@@ -77,11 +81,12 @@ TForm1::TForm1(platform::Toolkit& toolkit, exam::RunState& state)
     form_->onCloseBox([this] { Button3Click(); });
 }
 
-void TForm1::attach(TForm4& details, TForm5& review, platform::Form& welcome) {
-    details_ = &details;
-    review_ = &review;
-    welcome_ = &welcome;
-    sequencer_ = std::make_unique<exam::Sequencer>(state_, details, bank::firstTest());
+void TForm1::attach(const Neighbours& neighbours) {
+    details_ = &neighbours.details;
+    review_ = &neighbours.review;
+    practice_ = &neighbours.practice;
+    welcome_ = &neighbours.welcome;
+    sequencer_ = std::make_unique<exam::Sequencer>(state_, *details_, bank::firstTest());
 }
 
 void TForm1::N1Click() {
@@ -126,9 +131,10 @@ void TForm1::startTest(int number) {
         !toolkit_.prompts().askYesNo(exam::restartText(running.number, number))) {
         return;
     }
-    // A new attempt starts clean, whatever the state of an earlier one; the review of the last
-    // one goes, so that no solution shows while the questions are answered.
+    // A new attempt starts clean, whatever the state of an earlier one; the review and the
+    // practice of the last one go, so that no solution shows while the questions are answered.
     review_->form().hide();
+    practice_->form().hide();
     for (int question = 1; question <= bank::mostQuestions(); ++question) {
         showQuestionViews(*form_, running, question, false);
         showOptions(question, false);
@@ -203,14 +209,7 @@ void TForm1::enlargeQuestion() {
     if (!question) {
         return;
     }
-    const exam::Test& test = sequencer_->test();
-    platform::EnlargedPictures pictures{exam::enlargedQuestionTitle(*question),
-                                        questionAnnouncement(test, *question),
-                                        {bank::questionBitmap(test, *question)}};
-    if (std::vector<unsigned char> figure = bank::figureBitmap(test, *question); !figure.empty()) {
-        pictures.bitmaps.push_back(std::move(figure));
-    }
-    toolkit_.prompts().showEnlarged(pictures);
+    toolkit_.prompts().showEnlarged(enlargedQuestion(sequencer_->test(), *question));
 }
 
 void TForm1::Button1Click() {
@@ -236,12 +235,19 @@ void TForm1::Button2Click() {
 void TForm1::Button3Click() {
     details_->form().close();
     review_->form().close();
+    practice_->form().close();
     form_->close();
     welcome_->close();
 }
 
 void TForm1::Button4Click() {
     review_->open(sequencer_->test(), form_->control(ReviewButton));
+}
+
+void TForm1::Button5Click() {
+    const exam::Test& ended = sequencer_->test();
+    practice_->open(ended, exam::practiceVariants(bank::tests(), ended.number, results_),
+                    form_->control(PracticeButton));
 }
 
 void TForm1::N9Click() {

@@ -13,6 +13,7 @@ namespace ui {
 
 class TForm4;
 class TForm5;
+class TForm6;
 
 /// The test window Form1: menu, question area, answer options, result area and the buttons
 /// "Тест окончен" and "Выход". Its handlers call the exam logic and show what it returns.
@@ -20,9 +21,17 @@ class TForm1 {
   public:
     TForm1(platform::Toolkit& toolkit, exam::RunState& state);
 
-    /// Connects the details window (the answer sheet), the review window and the welcome window,
-    /// created around this one.
-    void attach(TForm4& details, TForm5& review, platform::Form& welcome);
+    /// The windows created around this one: the details window (the answer sheet), the review
+    /// window, the practice window and the welcome window.
+    struct Neighbours {
+        TForm4& details;
+        TForm5& review;
+        TForm6& practice;
+        platform::Form& welcome;
+    };
+
+    /// Connects the windows created around this one.
+    void attach(const Neighbours& neighbours);
 
     void N1Click();       ///< "Регистрация"
     void N3Click();       ///< "Тест 1"
@@ -36,6 +45,7 @@ class TForm1 {
     void Button2Click();  ///< "Тест окончен"
     void Button3Click();  ///< "Выход"
     void Button4Click();  ///< "Разбор ошибок"
+    void Button5Click();  ///< "Работа над ошибками"
     /// RadioButton1Click .. RadioButton100Click: option j of question k was selected.
     void RadioButtonClick(int question, int option);
     /// A click on the question's picture, or Ctrl + plus: the question at full resolution in a
@@ -63,6 +73,7 @@ class TForm1 {
     platform::SaveDialog SaveDialog1;
     TForm4* details_ = nullptr;
     TForm5* review_ = nullptr;
+    TForm6* practice_ = nullptr;
     platform::Form* welcome_ = nullptr;
     std::unique_ptr<exam::Sequencer> sequencer_;
     exam::TestResults results_;
@@ -87,6 +98,7 @@ inline constexpr const char* QuestionArea = "Panel1";      ///< holds the questi
 inline constexpr const char* AnswerFrame = "RadioGroup1";  ///< "Выберите ответ"
 inline constexpr const char* ExitButton = "Button3";       ///< "Выход"
 inline constexpr const char* ReviewButton = "Button4";     ///< "Разбор ошибок"
+inline constexpr const char* PracticeButton = "Button5";  ///< "Работа над ошибками"
 /// The number of tests the menu and the result area offer.
 inline constexpr int TestCount = static_cast<int>(std::size(TestItems));
 }  // namespace form1

@@ -80,8 +80,10 @@ platform::FormDesign form1Design() {
                      Hidden});
     }
     c.push_back({DetailsButton, Button, {208, 80, 73, 25}, "Подробнее", Regular11, Hidden});
-    // Beside "Подробнее", as high and in its font.
+    // Beside "Подробнее" and one another, as high and in its font.
     c.push_back({ReviewButton, Button, {289, 80, 97, 25}, "Разбор ошибок", Regular11, Hidden});
+    c.push_back(
+        {PracticeButton, Button, {394, 80, 129, 25}, "Работа над ошибками", Regular11, Hidden});
     c.push_back({FinishButton, Button, {712, 16, 121, 33}, "Тест окончен", Regular11, Shown});
     // Each shows a score: a Tab stop for a screen reader to read, but no key changes it. It is
     // read with its heads, its row and the column "Процент выполнения".
@@ -108,7 +110,8 @@ platform::FormDesign form1Design() {
     for (int number = 1; number <= bank::mostQuestions() * exam::OptionCount; ++number) {
         design.tabOrder.push_back("RadioButton" + std::to_string(number));
     }
-    design.tabOrder.insert(design.tabOrder.end(), {DetailsButton, ReviewButton, ExitButton});
+    design.tabOrder.insert(design.tabOrder.end(),
+                           {DetailsButton, ReviewButton, PracticeButton, ExitButton});
     return design;
 }
 

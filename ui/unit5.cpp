@@ -13,24 +13,6 @@ namespace {
 using enum platform::ControlKind;
 using namespace form5;
 
-// A picture of the review: one of many in the same place, held only while shown.
-platform::ControlDesign noteView(std::string name, const platform::Rect& place,
-                                 std::span<const unsigned char> picture, std::string_view text,
-                                 int question) {
-    platform::Picture shown = bankPicture(picture);
-    shown.whileShown = true;
-    return {std::move(name),
-            Image,
-            place,
-            "",
-            Regular11,
-            Hidden,
-            "",
-            shown,
-            std::string(text),
-            "Разбор вопроса " + std::to_string(question)};
-}
-
 // The views of the solutions and of the mistakes behind the options of `test`.
 std::vector<platform::ControlDesign> noteViews(const exam::Test& test) {
     std::vector<platform::ControlDesign> views;
@@ -131,9 +113,7 @@ void TForm5::open(const exam::Test& test, platform::Control& opener) {
 void TForm5::showTest(const exam::Test& test) {
     showTestViews(*form_, test, true);
     for (const platform::ControlDesign& view : noteViews(test)) {
-        platform::Control& control = form_->control(view.name);
-        control.setPicture(view.picture, view.place);
-        control.setAccessibleText(view.accessibleName, view.accessibleDescription);
+        showDesignedView(*form_, view);
     }
 }
 

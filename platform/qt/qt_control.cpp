@@ -44,6 +44,7 @@ QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
         case ControlKind::Label: {
             auto* label = new QLabel(caption, parent);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(design.wrap);
             QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, QColor::fromRgb(design.font.rgb));
             label->setPalette(palette);

@@ -19,10 +19,10 @@ struct WindowKind {
     DWORD exStyle = 0;
 };
 
-WindowKind windowKind(ControlKind kind) {
-    switch (kind) {
+WindowKind windowKind(const ControlDesign& design) {
+    switch (design.kind) {
         case ControlKind::Label:
-            return {L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX};
+            return {L"STATIC", (design.wrap ? SS_LEFT : SS_LEFTNOWORDWRAP) | SS_NOPREFIX};
         case ControlKind::Button:
             return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP};
         case ControlKind::Edit:
@@ -43,7 +43,7 @@ WindowKind windowKind(ControlKind kind) {
 }
 
 HWND createWindow(const ControlDesign& design, HWND parent, int id) {
-    const WindowKind kind = windowKind(design.kind);
+    const WindowKind kind = windowKind(design);
     // Every control is a group of its own, so the arrow keys never move the focus between
     // controls; lower siblings never draw over higher ones.
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_GROUP | kind.style;
@@ -92,6 +92,10 @@ Win32Control::~Win32Control() = default;
 
 Win32Control* Win32Control::of(HWND window) {
     return reinterpret_cast<Win32Control*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+void Win32Control::takeFocus() {
+    form_.giveFocus(window_);
 }
 
 void Win32Control::setAccessibleText(const std::string& name, const std::string& description) {

@@ -312,6 +312,12 @@ void Win32Form::takeFocus() {
     SetFocus(window_);
 }
 
+void Win32Form::giveFocus(HWND control) {
+    savedFocus_ = control;
+    SetFocus(control);
+    scroller_->reveal(control);
+}
+
 void Win32Form::setCaption(const std::string& caption) {
     SetWindowTextW(window_, widen(caption).c_str());
 }

@@ -60,6 +60,8 @@ class Win32Form : public Form {
     bool preTranslate(MSG& message);
     /// Selects this radio button and deselects every other one of the window.
     void selectRadio(Win32Control& radio);
+    /// The control takes the keyboard focus, and has it again as the window is activated.
+    void giveFocus(HWND control);
     /// A control is about to be hidden: if it holds the focus, the window takes it.
     void controlHiding(HWND control);
     /// Where the window is visible, it becomes the active window with the focus on `control`

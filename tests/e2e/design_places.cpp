@@ -65,8 +65,9 @@ int main(int argc, char** argv) {
     toolkit.setPrompts(prompts);
     app::Program program(toolkit);
     program.Form1.form().setMenuItemVisible("N2", true);
-    for (platform::Form* form : {&program.Form2.form(), &program.Form1.form(),
-                                 &program.Form4.form(), &program.Form5.form()}) {
+    for (platform::Form* form :
+         {&program.Form2.form(), &program.Form1.form(), &program.Form4.form(),
+          &program.Form5.form(), &program.Form6.form()}) {
         printForm(*form);
     }
     // The breadth of a scroll bar, for windows whose client area scrolls on a small screen.

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # A whole run by keys alone, as a student without a mouse takes it: "Далее " holds the focus, F10
 # leads into the menu, the answers are digit keys, Tab reaches the result, "Подробнее", the details
-# window's "Скрыть", "Тест окончен", "Разбор ошибок" and "Выход". The details and review windows
-# take the keyboard as they open, and give it back to their button as Esc or "Скрыть" hides them:
-# the keys after them go to no window named from outside. With SHOTS set to a folder (and SHOT_TOOL
-# to tests/e2e's screen_shot), every step leaves a picture of the screen there, to see the focus.
+# window's "Скрыть", "Тест окончен", "Разбор ошибок", "Работа над ошибками" and "Выход". The
+# details, review and practice windows take the keyboard as they open, and give it back to their
+# button as Esc, "Скрыть" or "Закрыть" hides them: the keys after them go to no window named from
+# outside. With SHOTS set to a folder (and SHOT_TOOL to tests/e2e's screen_shot), every step leaves
+# a picture of the screen there, to see the focus.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -85,6 +86,21 @@ shot review
 xdotool key Right Escape
 wait_closed "$review"
 xdotool key Tab  # from "Разбор ошибок", which has the focus again
+shot practice-button
+xdotool key Return
+practice=$(wait_window "Работа над ошибками")
+shot practice-question
+# Question 1 on test 2 wrong, "Дальше" by Enter, on test 3 right, Right; question 2 on test 2
+# right, Enter: the summary, whose "Закрыть" Enter presses only if every key went where it should.
+read -ra key2 <<<"$(key_of 2)"
+read -ra key3 <<<"$(key_of 3)"
+xdotool key $((key2[0] % 4 + 1))
+shot practice-answer
+xdotool key Return "${key3[0]}" Right "${key2[1]}" Return
+shot practice-summary
+xdotool key Return
+wait_closed "$practice"
+xdotool key Tab  # from "Работа над ошибками", which has the focus again
 shot exit-button
 xdotool key Return
 expect_exit_0

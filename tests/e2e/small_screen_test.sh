@@ -2,7 +2,8 @@
 # A small or scaled screen (SCREEN, QT_SCALE_FACTOR): every window fits the screen, and whatever
 # its client area cannot show scrolls into view, every control at its design place within. A run
 # that clicks the controls a small screen hides at first: "Далее " at the welcome window's bottom,
-# an option button, "Тест окончен", "Подробнее", the details window's "Скрыть", "Выход".
+# an option button, "Тест окончен", "Подробнее", the details window's "Скрыть", an option button
+# and «Дальше» of the practice, "Выход".
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -81,6 +82,14 @@ details=$(wait_window "$DETAILS_CAPTION")
 expect_on_screen "$details"
 click_in_view Form4 Button1 "$details"
 wait_closed "$details"
+# The practice, whose option buttons lie under its question: an answer, «Дальше», Esc.
+click_in_view Form1 Button5 "$test_window"
+practice=$(wait_window "Работа над ошибками")
+expect_on_screen "$practice"
+click_in_view Form6 RadioButton1 "$practice"
+click_in_view Form6 Button1 "$practice"
+press "$practice" Escape
+wait_closed "$practice"
 click_in_view Form1 Button3 "$test_window"
 expect_exit_0
 

@@ -1,8 +1,8 @@
 // Reads and fills the controls of another program's window, for the scripts that drive the Windows
 // build under Wine. It runs in the program's Wine session and reaches its windows as any program
 // of that desktop can.
-//   window_control.exe texts CAPTION        the text of every control of the visible windows
-//                                           captioned CAPTION, one a line
+//   window_control.exe texts CAPTION        the text of every visible control of the visible
+//                                           windows captioned CAPTION, one a line
 //   window_control.exe fill CAPTION TEXT    puts TEXT into the control that has the focus in the
 //                                           visible window captioned CAPTION
 #include <fcntl.h>
@@ -37,6 +37,9 @@ std::vector<HWND> windowsCaptioned(const std::wstring& caption) {
 }
 
 BOOL CALLBACK printText(HWND control, LPARAM) {
+    if (!IsWindowVisible(control)) {
+        return TRUE;
+    }
     // GetWindowTextW does not ask a control of another process; an edit field's text has to be.
     wchar_t text[1024] = {};
     DWORD_PTR ignored = 0;

@@ -2,8 +2,8 @@
 # Under a real window manager (openbox): every window's frame is centred on the work area; the
 # test window has no sizing border but can be maximised, its controls keep their places, and it
 # comes back at its design size; a resize asked from outside is taken back; the details window
-# has no task-bar entry of its own; the details and review windows, opened by keys, become the
-# active window, and Esc gives the keyboard back to the button that opened them.
+# has no task-bar entry of its own; the details, review and practice windows, opened by keys,
+# become the active window, and Esc gives the keyboard back to the button that opened them.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -16,7 +16,8 @@ poll "openbox did not start" wmctrl -m >/dev/null
 is_centred() {
     local x y w h ax ay aw ah
     read -r x y w h <<<"$(frame_geometry "$1")"
-    read -r ax ay aw ah <<<"$(xprop -root -notype _NET_WORKAREA | sed 's/.*= //; s/,//g')"
+    # The work area of the first desktop: while openbox starts it may list one for each.
+    read -r ax ay aw ah _ <<<"$(xprop -root -notype _NET_WORKAREA | sed 's/.*= //; s/,//g')"
     [ "$x" -eq $((ax + (aw - w) / 2)) ] && [ "$y" -eq $((ay + (ah - h) / ${2:-2})) ]
 }
 expect_centred() {
@@ -93,6 +94,13 @@ poll "the review window opened by keys is not the active window" is_active "$rev
 xdotool key Right Escape
 wait_closed "$review"
 poll "the test window is not active again after Esc" is_active "$test_window"
-xdotool key Tab Return  # "Выход", next after "Разбор ошибок", which has the focus again
+xdotool key Tab Return  # "Работа над ошибками", next after "Разбор ошибок", which has the focus again
+practice=$(wait_window "Работа над ошибками")
+expect_centred "$practice"
+poll "the practice window opened by keys is not the active window" is_active "$practice"
+xdotool key Escape
+wait_closed "$practice"
+poll "the test window is not active again after Esc" is_active "$test_window"
+xdotool key Tab Return  # "Выход", next after "Работа над ошибками"
 expect_exit_0
 echo "window manager: passed"

@@ -20,6 +20,10 @@ void FakeControl::setVisible(bool visible) {
     visible_ = visible;
 }
 
+void FakeControl::takeFocus() {
+    form_.setFocus(design_.name);
+}
+
 void FakeControl::setAccessibleText(const std::string& name, const std::string& description) {
     design_.accessibleName = name;
     design_.accessibleDescription = description;

@@ -32,6 +32,7 @@ class FakeControl : public platform::Control {
     bool isChecked() const override { return checked_; }
     void setChecked(bool checked) override;
     void onClick(std::function<void()> handler) override { click_ = std::move(handler); }
+    void takeFocus() override;
     void setAccessibleText(const std::string& name, const std::string& description) override;
     void setPicture(const platform::Picture& picture, const platform::Rect& place) override;
 
@@ -118,6 +119,7 @@ class FakeForm : public platform::Form {
     const platform::FormDesign& design() const { return design_; }
 
   private:
+    friend class FakeControl;
     void run(const std::function<void()>& handler);
     void moveFocus();
     void setFocus(std::string name);

@@ -85,4 +85,8 @@ class FormContract : public testing::TestWithParam<FormDriverFactory> {
     std::vector<int> selections;  ///< The option buttons whose handler ran, in order.
 };
 
+/// The practice window's tests, over the whole program on a backend's driver
+/// (tests/unit/practice_contract_test.cpp), instantiated as FormContract is.
+class PracticeContract : public testing::TestWithParam<FormDriverFactory> {};
+
 }  // namespace testsupport

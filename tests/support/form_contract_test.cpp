@@ -168,6 +168,18 @@ TEST_P(FormContract, SpaceAndEnterClickTheFocusedPushButton) {
     EXPECT_EQ(clicks, 3);
 }
 
+TEST_P(FormContract, AControlTakesTheFocusWhenAskedAndItsKeysWithIt) {
+    int clicks = 0;
+    control("Button2").onClick([&] { ++clicks; });
+    form->takeFocus();
+    control("Button2").takeFocus();
+    EXPECT_EQ(focus(), "Button2");
+    driver->pressKey(*form, Key::Space);
+    EXPECT_EQ(clicks, 1);
+    driver->pressKey(*form, Key::Tab);
+    EXPECT_EQ(focus(), "CheckBox1") << "Tab goes on from it";
+}
+
 TEST_P(FormContract, TheWindowItselfTakesTheFocusFromAHiddenControlOrWhenAsked) {
     int clicks = 0;
     control("Button1").onClick([&] { ++clicks; });

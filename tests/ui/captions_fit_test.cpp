@@ -1,4 +1,5 @@
-// Every caption of every window, drawn in its resolved font, fits the control that holds it.
+// Every caption of every window, drawn in its resolved font, fits the control that holds it; a
+// label that wraps, within its height.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include "ui/unit2.h"
 #include "ui/unit4.h"
 #include "ui/unit5.h"
+#include "ui/unit6.h"
 
 namespace {
 
@@ -34,6 +36,33 @@ int captionRoom(const platform::ControlDesign& row) {
     }
 }
 
+// The practice window with its texts at their longest: the last topic's last variant, the
+// longest topic's name, and the summary of every topic missed and none solved.
+platform::FormDesign longestPractice() {
+    platform::FormDesign practice = ui::form6Design();
+    std::vector<exam::TopicOutcome> outcomes;
+    std::string_view longestTopic;
+    for (int topic = 1; topic <= bank::mostQuestions(); ++topic) {
+        outcomes.push_back({topic, 4, false});
+        longestTopic = std::max(longestTopic, bank::topic(topic),
+                                [](auto a, auto b) { return a.size() < b.size(); });
+    }
+    const std::string summary =
+        exam::practiceSummaryText(exam::practiceSummary(outcomes, bank::topic));
+    for (platform::ControlDesign& row : practice.controls) {
+        if (row.name == ui::form6::Counter) {
+            row.caption = "Тема 25 из 25, вариант 4";
+        } else if (row.name == ui::form6::TopicLabel) {
+            row.caption = longestTopic;
+        } else if (row.name == ui::form6::VerdictLine) {
+            row.caption = "Неверно. Верный ответ: 3.";
+        } else if (row.name == ui::form6::Summary) {
+            row.caption = summary;
+        }
+    }
+    return practice;
+}
+
 TEST(CaptionsFit, EveryCaptionFitsItsControlInTheResolvedFont) {
     int argc = 1;
     char name[] = "ui_tests";
@@ -50,7 +79,8 @@ TEST(CaptionsFit, EveryCaptionFitsItsControlInTheResolvedFont) {
         }
     }
     for (const platform::FormDesign& design :
-         {ui::form1Design(), ui::form2Design(), ui::form4Design(bank::firstTest()), review}) {
+         {ui::form1Design(), ui::form2Design(), ui::form4Design(bank::firstTest()), review,
+          longestPractice()}) {
         for (const platform::ControlDesign& row : design.controls) {
             if (row.caption.empty() || row.kind == platform::ControlKind::Edit ||
                 row.kind == platform::ControlKind::Panel) {
@@ -60,6 +90,13 @@ TEST(CaptionsFit, EveryCaptionFitsItsControlInTheResolvedFont) {
             EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans") << row.name;
             const QFontMetrics metrics(font);
             const QString caption = QString::fromStdString(row.caption);
+            if (row.wrap) {
+                const QRect room(0, 0, row.place.w, 10 * row.place.h);
+                EXPECT_LE(metrics.boundingRect(room, Qt::TextWordWrap, caption).height(),
+                          row.place.h)
+                    << design.name << "." << row.name;
+                continue;
+            }
             EXPECT_LE(metrics.horizontalAdvance(caption), captionRoom(row))
                 << design.name << "." << row.name << " \"" << row.caption << "\"";
             EXPECT_LE(metrics.height(), row.place.h + 2) << design.name << "." << row.name;

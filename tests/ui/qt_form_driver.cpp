@@ -145,5 +145,6 @@ std::unique_ptr<testsupport::FormDriver> makeDriver(platform::Prompts& prompts) 
 namespace testsupport {
 
 INSTANTIATE_TEST_SUITE_P(Qt, FormContract, testing::Values(&makeDriver));
+INSTANTIATE_TEST_SUITE_P(Qt, PracticeContract, testing::Values(&makeDriver));
 
 }  // namespace testsupport

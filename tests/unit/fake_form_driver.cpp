@@ -66,5 +66,6 @@ std::unique_ptr<testsupport::FormDriver> makeDriver(platform::Prompts& prompts) 
 namespace testsupport {
 
 INSTANTIATE_TEST_SUITE_P(WidgetFree, FormContract, testing::Values(&makeDriver));
+INSTANTIATE_TEST_SUITE_P(WidgetFree, PracticeContract, testing::Values(&makeDriver));
 
 }  // namespace testsupport

@@ -24,6 +24,7 @@ constexpr const char* StatusLine = "Label3";
 // The test window's buttons of the result row.
 constexpr const char* DetailsButton = "Button1";
 constexpr const char* ReviewButton = "Button4";
+constexpr const char* PracticeButton = "Button5";
 
 // The views of question k's solution and of the mistake behind its option j.
 std::string solutionView(int question) {
@@ -82,36 +83,49 @@ class ReviewWindowTest : public testsupport::WindowsTest {
     }
 };
 
-TEST_F(ReviewWindowTest, ItsButtonShowsAndHidesWithTheResultRow) {
+TEST_F(ReviewWindowTest, ItsButtonAndThePracticesShowAndHideWithTheResultRow) {
     answerUpTo(24, {});
     EXPECT_FALSE(form1.isShowing(ReviewButton));
+    EXPECT_FALSE(form1.isShowing(PracticeButton));
     answer(25, 1);
     EXPECT_TRUE(form1.isShowing(ReviewButton));
+    EXPECT_TRUE(form1.isShowing(PracticeButton));
     EXPECT_TRUE(form1.isShowing(DetailsButton));
     form1.choose("N3");
     EXPECT_FALSE(form1.isShowing(ReviewButton));
+    EXPECT_FALSE(form1.isShowing(PracticeButton));
 }
 
-TEST_F(ReviewWindowTest, ItsButtonStandsBesideDetailsAsHighAndInItsFontOverlappingNothing) {
+// "Разбор ошибок" beside "Подробнее", "Работа над ошибками" beside it: each the next in the row
+// and in the Tab order, as high and in one font.
+TEST_F(ReviewWindowTest, TheResultRowsButtonsStandInARowAsHighAndInOneFontOverlappingNothing) {
     const auto& controls = form1.design().controls;
     const auto row = [&](const std::string& name) {
         return *std::find_if(controls.begin(), controls.end(),
                              [&](const platform::ControlDesign& c) { return c.name == name; });
     };
-    const platform::ControlDesign review = row(ReviewButton);
-    const platform::ControlDesign details = row(DetailsButton);
-    EXPECT_EQ(review.place.y, details.place.y);
-    EXPECT_EQ(review.place.h, details.place.h);
-    EXPECT_EQ(review.font.px, details.font.px);
-    EXPECT_EQ(review.font.bold, details.font.bold);
-    EXPECT_GT(review.place.x, details.place.x + details.place.w) << "to its right, apart";
     const auto overlap = [](const platform::Rect& a, const platform::Rect& b) {
         return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
     };
-    for (const platform::ControlDesign& other : controls) {
-        // The question area lies above the whole result area and hides it while it shows.
-        if (other.name != ReviewButton && other.parent.empty() && other.name != "Panel1") {
-            EXPECT_FALSE(overlap(review.place, other.place)) << other.name;
+    const std::vector<std::string>& tabs = form1.design().tabOrder;
+    const auto tabPlace = [&](const char* name) {
+        return std::find(tabs.begin(), tabs.end(), name);
+    };
+    for (const auto& [left, right] :
+         {std::pair{DetailsButton, ReviewButton}, std::pair{ReviewButton, PracticeButton}}) {
+        const platform::ControlDesign button = row(right);
+        const platform::ControlDesign before = row(left);
+        EXPECT_EQ(button.place.y, before.place.y) << right;
+        EXPECT_EQ(button.place.h, before.place.h) << right;
+        EXPECT_EQ(button.font.px, before.font.px) << right;
+        EXPECT_EQ(button.font.bold, before.font.bold) << right;
+        EXPECT_GT(button.place.x, before.place.x + before.place.w) << right << ": to the right";
+        EXPECT_EQ(tabPlace(right), tabPlace(left) + 1) << right << ": the next Tab stop";
+        for (const platform::ControlDesign& other : controls) {
+            // The question area lies above the whole result area and hides it while it shows.
+            if (other.name != right && other.parent.empty() && other.name != "Panel1") {
+                EXPECT_FALSE(overlap(button.place, other.place)) << right << ", " << other.name;
+            }
         }
     }
 }

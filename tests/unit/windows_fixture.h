@@ -28,6 +28,7 @@ class WindowsTest : public testing::Test {
     FakeForm& form1 = toolkit.form("Form1");
     FakeForm& form4 = toolkit.form("Form4");
     FakeForm& form5 = toolkit.form("Form5");
+    FakeForm& form6 = toolkit.form("Form6");
     const exam::Test& test1 = shippedTest(1);
 
     void registerAndConfirm() {

@@ -26,12 +26,14 @@ using testsupport::WindowsTest;
 using Kind = testsupport::ScriptedPrompts::Kind;
 
 TEST_F(WindowsTest, StartsWithTheWelcomeWindowAloneAndTheMainWindowFirst) {
-    ASSERT_EQ(toolkit.forms().size(), 4u);
+    ASSERT_EQ(toolkit.forms().size(), 5u);
     EXPECT_EQ(toolkit.forms()[0], &form2);
     EXPECT_EQ(toolkit.forms()[1], &form1);
     EXPECT_EQ(toolkit.forms()[2], &form4);
     EXPECT_EQ(toolkit.forms()[3], &form5);
+    EXPECT_EQ(toolkit.forms()[4], &form6);
     EXPECT_FALSE(form5.isVisible());
+    EXPECT_FALSE(form6.isVisible());
     EXPECT_TRUE(form2.isVisible());
     EXPECT_FALSE(form1.isVisible());
     EXPECT_FALSE(form4.isVisible());
@@ -73,13 +75,16 @@ TEST_P(ExitTest, ClosesEveryWindowAndEndsTheProgramWithoutAQuestion) {
         form1.click("Button2");
         form1.click("Button1");
         form1.click("Button4");
+        form1.click("Button5");
         ASSERT_TRUE(form4.isVisible());
         ASSERT_TRUE(form5.isVisible());
+        ASSERT_TRUE(form6.isVisible());
     }
     const auto promptsBefore = prompts.shown().size();
     form1.click("Button3");
     EXPECT_FALSE(form4.isVisible());
     EXPECT_FALSE(form5.isVisible());
+    EXPECT_FALSE(form6.isVisible());
     EXPECT_FALSE(form1.isVisible());
     EXPECT_FALSE(form2.isVisible());
     EXPECT_TRUE(toolkit.ended());

@@ -115,6 +115,7 @@ int main() {
     printForm(ui::form1Design(), program.Form1.form());
     printForm(ui::form4Design(bank::firstTest()), program.Form4.form());
     printForm(ui::form5Design(bank::firstTest()), program.Form5.form());
+    printForm(ui::form6Design(), program.Form6.form());
     // The breadth of a scroll bar, for windows whose client area scrolls on a small screen.
     const RECT bar{0, 0, GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)};
     print("Screen", "scrollbar", bar, {0, 0});

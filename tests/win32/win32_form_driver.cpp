@@ -169,5 +169,6 @@ std::unique_ptr<testsupport::FormDriver> makeDriver(platform::Prompts& prompts) 
 namespace testsupport {
 
 INSTANTIATE_TEST_SUITE_P(Win32, FormContract, testing::Values(&makeDriver));
+INSTANTIATE_TEST_SUITE_P(Win32, PracticeContract, testing::Values(&makeDriver));
 
 }  // namespace testsupport

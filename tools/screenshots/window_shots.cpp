@@ -1,6 +1,7 @@
 // Renders the program's windows, without a display, into PNG files: the welcome window, the test
-// window at its questions, the result, the details window and the review window; then test 2's
-// question 3 with its drawing and the results of both tests.
+// window at its questions, the result, the details window, the review window and the practice
+// window at a wrong answer and at its summary; then test 2's question 3 with its drawing and the
+// results of both tests.
 // Usage: window_shots OUTPUT_FOLDER [all]   ("all": every one of the 25 questions)
 #include <QCoreApplication>
 #include <QDir>
@@ -114,8 +115,36 @@ int main(int argc, char** argv) {
         shoot(review.form(), out.filePath("review-right.png"));
     }
 
-    // Test 2 after test 1: its question 3 with its drawing in the picture, then both results.
+    // The practice on test 1's mistakes (questions 6, 12, 18, 24 and 25), on tests 2 to 5 in
+    // turn: the first topic answered wrongly and then right, the others right at once.
     review.form().hide();
+    auto& practice = program.Form6;
+    form1.Button5Click();
+    const auto answerPractice = [&](int question, int test, bool right) {
+        const int key = bank::findTest(test)->correctOption(question);
+        const int option = right ? key : key % 4 + 1;
+        practice.form().control(ui::form6::OptionButtons[option - 1]).setChecked(true);
+        practice.RadioButtonClick(option);
+    };
+    if (everyQuestion) {
+        shoot(practice.form(), out.filePath("practice-question.png"));
+    }
+    answerPractice(6, 2, false);
+    shoot(practice.form(), out.filePath("practice.png"));
+    practice.Button1Click();
+    answerPractice(6, 3, true);
+    if (everyQuestion) {
+        shoot(practice.form(), out.filePath("practice-right.png"));
+    }
+    for (const int question : {12, 18, 24, 25}) {
+        practice.Button1Click();
+        answerPractice(question, 2, true);
+    }
+    practice.Button1Click();
+    shoot(practice.form(), out.filePath("practice-summary.png"));
+    practice.form().hide();
+
+    // Test 2 after test 1: its question 3 with its drawing in the picture, then both results.
     program.Form4.form().hide();
     const exam::Test& test2 = *bank::findTest(2);
     form1.N4Click();
