@@ -15,10 +15,10 @@ echo "Start-up: $starts starts of each of the three programs, in turn, under Xvf
 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
     "$here/startup.sh" "$build/bench/bench_bare_window" "$build/bench/bench_startup" "$starts" \
     >"$out/startup"
-echo "Memory: the end-to-end whole run through the real window"
+echo "Memory: all five tests taken one after another through the real window"
 BENCH_PROGRAM=$build/app/ege-physics BENCH_PEAK_RSS_FILE=$out/memory \
     "$here/../tests/e2e/run_under_xvfb.sh" "$build/bench/bench_peak_rss" \
-    "$build/tests/e2e/design_places" "$here/../tests/e2e/whole_run_test.sh" >/dev/null
+    "$build/tests/e2e/design_places" "$here/five_tests_run.sh" >/dev/null
 echo "Class results: ege-results on a class of 1,000 reports, 10 runs"
 mkdir "$out/class"
 "$build/bench/bench_class_folder" "$out/class" 1000
@@ -87,6 +87,9 @@ awk -v bare_ms="$bare_ms" -v button_ms="$button_ms" -v program_ms="$program_ms" 
     -v form1_startup_ms="$form1_startup_ms" \
     -v form1_ms="$(value_of BM_CreateForm1 real_time)" \
     -v welcome_ms="$(value_of BM_WelcomeFirstPaint real_time)" \
+    -v start_median="$(value_of BM_StartTest/manual_time median_ms)" \
+    -v start_p90="$(value_of BM_StartTest/manual_time p90_ms)" \
+    -v start_max="$(value_of BM_StartTest/manual_time max_ms)" \
     -v answer_median="$(value_of BM_Answer/manual_time median_ms)" \
     -v answer_p90="$(value_of BM_Answer/manual_time p90_ms)" \
     -v answer_max="$(value_of BM_Answer/manual_time max_ms)" \
@@ -120,12 +123,14 @@ awk -v bare_ms="$bare_ms" -v button_ms="$button_ms" -v program_ms="$program_ms" 
             program_ms, bare_ms, program_ms / bare_ms, met(program_ms <= 1.5 * bare_ms)
         printf "| Creating Form1 with all pictures ready, at start-up once the welcome window is painted (median of %d starts) | %.1f ms | | | ≤ 40 ms | %s |\n",
             starts, form1_startup_ms, met(form1_startup_ms <= 40)
-        printf "| Peak resident memory, whole run (details window included) | %.1f MB | %.1f MB | +%.1f MB | ≤ bare + 33.5 MB | %s |\n",
+        printf "| Peak resident memory, all five tests taken one after another (details window and review included) | %.1f MB | %.1f MB | +%.1f MB | ≤ bare + 33.5 MB | %s |\n",
             run_kb / mb, bare_kb / mb, (run_kb - bare_kb) / mb, met(run_kb - bare_kb <= 33.5 * mb)
         printf "| Peak resident memory at the welcome window painted | %.1f MB | %.1f MB | +%.1f MB | | |\n",
             startup_kb / mb, bare_kb / mb, (startup_kb - bare_kb) / mb
         printf "| Creating Form1 with all pictures ready, again and again in one process (mean, offscreen) | %.2f ms | | | | |\n", form1_ms
         printf "| Creating and first painting the welcome window, title JPEG decoded (mean, offscreen) | %.2f ms | | | | |\n", welcome_ms
+        printf "| Starting test k (after another test) with its first question painted (median; p90; max) | %.2f ms; %.2f ms; %.2f ms | | | median ≤ 30 ms | %s |\n",
+            start_median, start_p90, start_max, met(start_median <= 30)
         printf "| One answer, question k → k+1 with the repaint of the question area (median; p90; max) | %.2f ms; %.2f ms; %.2f ms | | | median ≤ 2 ms | %s |\n",
             answer_median, answer_p90, answer_max, met(answer_median <= 2)
         printf "| Opening «Разбор ошибок» with the repaint of its window (median; p90; max) | %.2f ms; %.2f ms; %.2f ms | | | median ≤ 2 ms | %s |\n",

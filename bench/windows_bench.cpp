@@ -16,10 +16,10 @@
 
 #include "app/project1.h"
 #include "data/question_table.h"
+#include "data/tests.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_toolkit.h"
 #include "report/report.h"
-#include "testing/answer_key.h"
 #include "tests/support/scripted_prompts.h"
 
 namespace {
@@ -55,7 +55,7 @@ struct RunningTest {
         client = window->findChild<QWidget*>("client");
         area = window->findChild<QWidget*>("Panel1")->geometry().united(
             window->findChild<QWidget*>("RadioGroup1")->geometry());
-        for (int question = 1; question <= exam::QuestionCount; ++question) {
+        for (int question = 1; question <= bank::mostQuestions(); ++question) {
             for (const std::string& name : bank::questionRow(question).optionButtons) {
                 buttons.push_back(window->findChild<QRadioButton*>(QString::fromStdString(name)));
             }
@@ -117,7 +117,7 @@ void BM_Answer(benchmark::State& state) {
     int question = 1;
     std::vector<double> samples;
     for (auto _ : state) {
-        const int option = question % 3 == 0 ? 1 : exam::correctOption(question);
+        const int option = question % 3 == 0 ? 1 : bank::firstTest().correctOption(question);
         qApp->installEventFilter(&counter);
         const auto start = std::chrono::steady_clock::now();
         test.answer(question, option);
@@ -125,7 +125,7 @@ void BM_Answer(benchmark::State& state) {
         qApp->removeEventFilter(&counter);
         state.SetIterationTime(took.count());
         samples.push_back(took.count() * 1e3);
-        if (++question == exam::QuestionCount) {
+        if (++question == bank::firstTest().questionCount()) {
             test.answer(question, 1);
             test.program.Form1.N3Click();
             question = 1;
@@ -139,6 +139,32 @@ void BM_Answer(benchmark::State& state) {
 }
 BENCHMARK(BM_Answer)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Each iteration starts the next test (2, 3, 4, 5, 1, 2 …) with the repaint of the question area
+// and its options: the test's pictures are made ready, the last test's let go.
+void BM_StartTest(benchmark::State& state) {
+    RunningTest test;
+    test.window->repaint();
+    ui::TForm1& form1 = test.program.Form1;
+    void (ui::TForm1::*const starts[])() = {&ui::TForm1::N4Click, &ui::TForm1::N5Click,
+                                            &ui::TForm1::N6Click, &ui::TForm1::N51Click,
+                                            &ui::TForm1::N3Click};
+    std::size_t next = 0;
+    std::vector<double> samples;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        (form1.*starts[next])();
+        test.client->repaint(test.area);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        samples.push_back(took.count() * 1e3);
+        next = (next + 1) % std::size(starts);
+    }
+    state.counters["median_ms"] = percentile(samples, 0.5);
+    state.counters["p90_ms"] = percentile(samples, 0.9);
+    state.counters["max_ms"] = percentile(samples, 1.0);
+}
+BENCHMARK(BM_StartTest)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // A completed test with a registered student, for the report.
 struct CompletedTest : RunningTest {
     CompletedTest() {
@@ -146,7 +172,7 @@ struct CompletedTest : RunningTest {
         program.state.FirstName = "Анна";
         program.state.Patronymic = "Сергеевна";
         program.state.SchoolClass = "10Б";
-        for (int question = 1; question <= exam::QuestionCount; ++question) {
+        for (int question = 1; question <= bank::firstTest().questionCount(); ++question) {
             answer(question, question % 4 + 1);
         }
     }
@@ -215,7 +241,8 @@ BENCHMARK(BM_ReviewStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_BuildReport(benchmark::State& state) {
     CompletedTest test;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(report::buildReport(test.program.state, test.program.Form4));
+        benchmark::DoNotOptimize(
+            report::buildReport(test.program.state, test.program.Form4, bank::firstTest()));
     }
 }
 BENCHMARK(BM_BuildReport)->Unit(benchmark::kMicrosecond);
@@ -225,7 +252,7 @@ void BM_WriteReport(benchmark::State& state) {
     QTemporaryDir folder;
     const std::string path = folder.filePath("Отчёт.doc").toStdString();
     for (auto _ : state) {
-        report::writeReport(path, test.program.state, test.program.Form4);
+        report::writeReport(path, test.program.state, test.program.Form4, bank::firstTest());
     }
 }
 BENCHMARK(BM_WriteReport)->Unit(benchmark::kMicrosecond);

@@ -1,12 +1,13 @@
 #pragma once
 
-// The bank's content as the build renders it from the teacher's source (bank_content.cpp in the
-// build tree); only bank.cpp reads it.
+// The bank's pictures and texts as the build renders them from the tests' sources
+// (bank_content.cpp in the build tree); only bank.cpp reads them.
 
 #include <array>
+#include <span>
 #include <string_view>
 
-#include "testing/answer_key.h"
+#include "testing/test.h"
 
 namespace bank::content {
 
@@ -16,25 +17,26 @@ struct Blob {
     const unsigned char* end = nullptr;
 };
 
-/// The embedded pictures; a question without a figure has an empty one.
-struct Pictures {
-    std::array<Blob, exam::QuestionCount> questionBitmaps;
-    std::array<Blob, exam::QuestionCount> figureBitmaps;
-    std::array<Blob, exam::QuestionCount> solutionBitmaps;
-    /// The mistake behind each option of each question; empty for the correct option.
-    std::array<std::array<Blob, exam::OptionCount>, exam::QuestionCount> mistakeBitmaps;
-    Blob titleJpeg;
+/// One question's pictures and their texts as a screen reader gets them; a question without a
+/// figure view's figure has an empty figure, the correct option an empty mistake.
+struct Question {
+    Blob picture;
+    Blob figure;
+    Blob solution;
+    std::array<Blob, exam::OptionCount> mistakes;
+    std::string_view text;
+    std::string_view options;
+    std::string_view figureText;
+    std::string_view solutionText;
+    std::array<std::string_view, exam::OptionCount> mistakeTexts;
 };
 
-/// Found when first asked for, so that use during start-up is safe: a Windows executable looks
-/// its resources up.
-const Pictures& pictures();
+/// The questions of test number `test`, in order; empty for a test the program lacks. Found
+/// when first asked for, so that use during start-up is safe: a Windows executable looks its
+/// resources up.
+std::span<const Question> questions(int test);
 
-extern const std::array<std::string_view, exam::QuestionCount> questionTexts;
-extern const std::array<std::string_view, exam::QuestionCount> optionsTexts;
-extern const std::array<std::string_view, exam::QuestionCount> solutionTexts;
-extern const std::array<std::array<std::string_view, exam::OptionCount>, exam::QuestionCount>
-    mistakeTexts;
-extern const std::array<std::string_view, exam::QuestionCount> figureTexts;
+/// The welcome window's title picture.
+Blob titleJpeg();
 
 }  // namespace bank::content

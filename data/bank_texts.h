@@ -1,14 +1,14 @@
 #pragma once
 
-// The texts of test 1 as its source gives them, for the class results page: rendered at build
-// time from the bank's source into bank_texts.cpp in the build tree (library ege_bank_texts,
-// without the pictures).
+// The texts of the tests as their sources give them, for the class results page: rendered at
+// build time from the bank's sources into bank_texts.cpp in the build tree (library
+// ege_bank_texts, without the pictures).
 
 #include <array>
 #include <span>
 #include <string_view>
 
-#include "testing/answer_key.h"
+#include "data/tests.h"
 
 namespace bank {
 
@@ -25,7 +25,7 @@ struct TextRun {
 /// A text as pieces in order; empty when there is none.
 using Text = std::span<const TextRun>;
 
-/// One question of test 1 as printed, and the mistake that leads to each wrong option.
+/// One question of a test as printed, and the mistake that leads to each wrong option.
 struct QuestionTexts {
     Text question;  ///< Without its number; paragraphs separated by "\n".
     std::array<Text, exam::OptionCount> options;
@@ -33,7 +33,7 @@ struct QuestionTexts {
     std::array<Text, exam::OptionCount> mistakes;
 };
 
-/// Questions 1 to 25 of test 1, in order.
-extern const std::array<QuestionTexts, exam::QuestionCount> testTexts;
+/// The questions of `test`, in order.
+std::span<const QuestionTexts> testTexts(const exam::Test& test);
 
 }  // namespace bank

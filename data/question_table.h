@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
-#include "testing/answer_key.h"
+#include "testing/test.h"
 
 namespace bank {
 
-/// The controls of question k of test 1: its picture view, its figure view (questions 7 and 9
+/// The controls of question k of a test: its picture view, its figure view (questions 7 and 9
 /// only) and its four option buttons RadioButton(4(k-1)+1) .. RadioButton(4k).
 struct QuestionRow {
     std::string mainView;

@@ -39,6 +39,12 @@ class Control {
     /// or Space while the box has the focus, turns the mark over, then runs.
     /// Image views: runs on a click on the view; without a handler a view takes no clicks.
     virtual void onClick(std::function<void()> handler) = 0;
+    /// What a screen reader reads of the control from now on: its name and its description.
+    virtual void setAccessibleText(const std::string& name, const std::string& description) = 0;
+    /// Image views: shows `picture` from now on, in `place` (in the parent's coordinates, as a
+    /// design row gives it). The picture before is let go; the new one is made ready at once, or,
+    /// held only while shown, when next drawn.
+    virtual void setPicture(const Picture& picture, const Rect& place) = 0;
 };
 
 /// Brings a field's text to what the program keeps of typed text (platform::enteredText()), for
@@ -56,6 +62,8 @@ class Form {
     virtual void setMenuItemVisible(std::string_view name, bool visible) = 0;
     virtual bool isMenuItemVisible(std::string_view name) const = 0;
     virtual void onMenuItem(std::string_view name, std::function<void()> handler) = 0;
+    /// The window's caption from now on.
+    virtual void setCaption(const std::string& caption) = 0;
 
     /// Runs once per press of a digit key 0-9 (main row or keypad) that no control takes: the
     /// repeats of a held key do not run it.

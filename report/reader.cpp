@@ -53,12 +53,39 @@ void checkBytes(int line, std::string_view bytes) {
     }
 }
 
-// The 31 lines without their CR LF, as UTF-8.
-std::array<std::string, LineCount> splitLines(std::string_view bytes) {
-    std::array<std::string, LineCount> lines;
-    for (int line = 1; line <= LineCount; ++line) {
+// The lines without their CR LF, as UTF-8, read as they are asked for: how many there are is
+// known once the test's line has been read.
+class Lines {
+  public:
+    explicit Lines(std::string_view bytes) : bytes_(bytes) {}
+
+    // Line `number` (1-based).
+    const std::string& at(int number) {
+        while (static_cast<int>(lines_.size()) < number) {
+            readLine();
+        }
+        return lines_[static_cast<std::size_t>(number - 1)];
+    }
+
+    // The report has `count` lines.
+    void expect(int count) { count_ = count; }
+
+    // Nothing follows the last line.
+    void expectEnd() {
+        at(count_);
+        if (!bytes_.empty()) {
+            fail(count_ + 1, "после конца отчёта есть ещё текст");
+        }
+    }
+
+  private:
+    void readLine() {
+        const int line = static_cast<int>(lines_.size()) + 1;
+        std::string_view& bytes = bytes_;
         if (bytes.empty()) {
-            fail(line, "файл обрывается, а в отчёте 31 строка");
+            fail(line, count_ == 0
+                           ? "файл обрывается до номера теста"
+                           : "файл обрывается, а в отчёте " + std::to_string(count_) + " строка");
         }
         const std::size_t end = bytes.find('\n');
         if (end == std::string_view::npos) {
@@ -70,14 +97,14 @@ std::array<std::string, LineCount> splitLines(std::string_view bytes) {
         }
         text.remove_suffix(1);
         checkBytes(line, text);
-        lines[line - 1] = platform::fromCp1251(text);
+        lines_.push_back(platform::fromCp1251(text));
         bytes.remove_prefix(end + 1);
     }
-    if (!bytes.empty()) {
-        fail(LineCount + 1, "после конца отчёта есть ещё текст");
-    }
-    return lines;
-}
+
+    std::string_view bytes_;
+    std::vector<std::string> lines_;
+    int count_ = 0;
+};
 
 int parsePercentage(std::string_view text) {
     int value = -1;
@@ -126,15 +153,15 @@ void expectLine(int line, const std::string& text, std::string_view expected) {
     }
 }
 
-std::string keyText(int question) {
-    return std::to_string(exam::correctOption(question));
+std::string keyText(const exam::Test& test, int question) {
+    return std::to_string(test.correctOption(question));
 }
 
 // "|         CHOSEN         |          CORRECT         |", read from both ends: where the row
 // ends in the middle separator and the key's option, that is the Correct text (as the program
 // wrote it); otherwise the Chosen text ends at the first separator (the program writes one
 // character or none there).
-void readRow(int line, int question, std::string_view text, std::string& chosen,
+void readRow(int line, const std::string& key, std::string_view text, std::string& chosen,
              std::string& correct) {
     if (text.size() < RowStart.size() + RowMiddle.size() + RowEnd.size() ||
         !text.starts_with(RowStart) || !text.ends_with(RowEnd)) {
@@ -142,7 +169,7 @@ void readRow(int line, int question, std::string_view text, std::string& chosen,
     }
     text.remove_prefix(RowStart.size());
     text.remove_suffix(RowEnd.size());
-    const std::string keyEnd = std::string(RowMiddle) + keyText(question);
+    const std::string keyEnd = std::string(RowMiddle) + key;
     const std::size_t middle =
         text.ends_with(keyEnd) ? text.size() - keyEnd.size() : text.find(RowMiddle);
     if (middle == std::string_view::npos) {
@@ -152,7 +179,19 @@ void readRow(int line, int question, std::string_view text, std::string& chosen,
     correct = text.substr(middle + RowMiddle.size());
 }
 
-ReadReport read(std::string_view bytes) {
+// Line 3, " Тест k": the test of the report, one of `tests`.
+exam::Test readTestLine(const std::string& line, std::span<const exam::Test> tests) {
+    for (const exam::Test& test : tests) {
+        if (line == std::string(TestLine) + std::to_string(test.number)) {
+            return test;
+        }
+    }
+    const std::string first = quoted(std::string(TestLine) + std::to_string(tests.front().number));
+    const std::string last = quoted(std::string(TestLine) + std::to_string(tests.back().number));
+    fail(3, "ожидалось " + (tests.size() == 1 ? first : first + " … " + last));
+}
+
+ReadReport read(std::string_view bytes, std::span<const exam::Test> tests) {
     if (bytes.empty()) {
         throw NotAReport{"файл пуст"};
     }
@@ -166,25 +205,35 @@ ReadReport read(std::string_view bytes) {
     if (bytes.substr(0, bytes.find('\n')).find(NameEnd) != std::string_view::npos) {
         fail(1, std::string(InUtf8));
     }
-    const std::array<std::string, LineCount> lines = splitLines(bytes);
+    constexpr int TestLineNumber = 3;
+    Lines lines(bytes);
     ReadReport report;
-    readStudentLine(lines[0], report);
-    for (std::size_t i = 0; i < std::size(Header); ++i) {
-        expectLine(static_cast<int>(i) + 2, lines[i + 1], Header[i]);
+    readStudentLine(lines.at(1), report);
+    expectLine(2, lines.at(2), Heading);
+    report.test = readTestLine(lines.at(TestLineNumber), tests);
+    const int count = lineCount(report.test.questionCount());
+    lines.expect(count);
+    for (std::size_t i = 0; i < std::size(TableHead); ++i) {
+        const int line = TestLineNumber + 1 + static_cast<int>(i);
+        expectLine(line, lines.at(line), TableHead[i]);
     }
-    for (int k = 1; k <= exam::QuestionCount; ++k) {
+    report.chosen.resize(static_cast<std::size_t>(report.test.questionCount()));
+    report.correct.resize(report.chosen.size());
+    for (int k = 1; k <= report.test.questionCount(); ++k) {
         const int line = FirstRowLine + k - 1;
-        readRow(line, k, lines[line - 1], report.chosen[k - 1], report.correct[k - 1]);
+        readRow(line, keyText(report.test, k), lines.at(line), report.chosen[k - 1],
+                report.correct[k - 1]);
     }
-    expectLine(LineCount, lines[LineCount - 1], Rule);
+    expectLine(count, lines.at(count), Rule);
+    lines.expectEnd();
     return report;
 }
 
 }  // namespace
 
-ReadResult readReport(std::string_view bytes) {
+ReadResult readReport(std::string_view bytes, std::span<const exam::Test> tests) {
     try {
-        return {read(bytes), {}};
+        return {read(bytes, tests), {}};
     } catch (const NotAReport& notAReport) {
         return {std::nullopt, notAReport.fault};
     }
@@ -192,16 +241,16 @@ ReadResult readReport(std::string_view bytes) {
 
 int correctAnswers(const ReadReport& report) {
     int correct = 0;
-    for (int k = 1; k <= exam::QuestionCount; ++k) {
-        correct += report.chosen[k - 1] == keyText(k) ? 1 : 0;
+    for (int k = 1; k <= report.test.questionCount(); ++k) {
+        correct += report.chosen[k - 1] == keyText(report.test, k) ? 1 : 0;
     }
     return correct;
 }
 
 std::vector<int> editedCorrectTexts(const ReadReport& report) {
     std::vector<int> edited;
-    for (int k = 1; k <= exam::QuestionCount; ++k) {
-        if (report.correct[k - 1] != keyText(k)) {
+    for (int k = 1; k <= report.test.questionCount(); ++k) {
+        if (report.correct[k - 1] != keyText(report.test, k)) {
             edited.push_back(k);
         }
     }
@@ -209,7 +258,8 @@ std::vector<int> editedCorrectTexts(const ReadReport& report) {
 }
 
 bool percentageAgreesWithRows(const ReadReport& report) {
-    return std::to_string(report.percentage) == exam::percentageText(correctAnswers(report));
+    return std::to_string(report.percentage) ==
+           exam::percentageText(correctAnswers(report), report.test.questionCount());
 }
 
 }  // namespace report

@@ -6,7 +6,6 @@
 #include "platform/cp1251.h"
 #include "platform/file_output.h"
 #include "report/report_format.h"
-#include "testing/answer_key.h"
 
 namespace report {
 namespace {
@@ -35,7 +34,7 @@ void appendLine(std::string& out, std::string_view line) {
     out.append(LineEnd);
 }
 
-void appendStudentLine(std::string& out, const exam::RunState& state) {
+void appendStudentLine(std::string& out, const exam::RunState& state, const exam::Test& test) {
     appendText(out, state.Surname);
     out.push_back(' ');
     appendText(out, state.FirstName);
@@ -44,7 +43,7 @@ void appendStudentLine(std::string& out, const exam::RunState& state) {
     out.append(NameEnd);
     appendText(out, state.SchoolClass);
     out.append(ClassEnd);
-    out.append(exam::percentageText(state.CorrectCount));
+    out.append(exam::percentageText(state.CorrectCount, test.questionCount()));
     appendLine(out, PercentageEnd);
 }
 
@@ -58,14 +57,17 @@ void appendRow(std::string& out, const exam::AnswerSheet& sheet, int question) {
 
 }  // namespace
 
-std::string buildReport(const exam::RunState& state, const exam::AnswerSheet& sheet) {
+std::string buildReport(const exam::RunState& state, const exam::AnswerSheet& sheet,
+                        const exam::Test& test) {
     std::string text;
     text.reserve(TypicalSize);
-    appendStudentLine(text, state);
-    for (const auto line : Header) {
+    appendStudentLine(text, state, test);
+    appendLine(text, Heading);
+    appendLine(text, std::string(TestLine) + std::to_string(test.number));
+    for (const auto line : TableHead) {
         appendLine(text, line);
     }
-    for (int question = 1; question <= exam::QuestionCount; ++question) {
+    for (int question = 1; question <= test.questionCount(); ++question) {
         appendRow(text, sheet, question);
     }
     appendLine(text, Rule);
@@ -73,8 +75,8 @@ std::string buildReport(const exam::RunState& state, const exam::AnswerSheet& sh
 }
 
 void writeReport(const std::string& path, const exam::RunState& state,
-                 const exam::AnswerSheet& sheet) {
-    platform::replaceFile(path, buildReport(state, sheet));
+                 const exam::AnswerSheet& sheet, const exam::Test& test) {
+    platform::replaceFile(path, buildReport(state, sheet, test));
 }
 
 }  // namespace report

@@ -9,10 +9,12 @@ namespace report::format {
 inline constexpr std::string_view LineEnd = "\r\n";
 inline constexpr std::string_view Rule = "------------------------------------------";
 
-/// Lines 2 to 5, between the student's line and the rows.
-inline constexpr std::string_view Header[] = {
-    " Подробные результаты тестирования:",
-    " Тест 1",
+/// Line 2.
+inline constexpr std::string_view Heading = " Подробные результаты тестирования:";
+/// Line 3: TestLine and the test's number (" Тест 2").
+inline constexpr std::string_view TestLine = " Тест ";
+/// Lines 4 and 5, before the rows.
+inline constexpr std::string_view TableHead[] = {
     Rule,
     "| Выбранный вариант | Правильный вариант |",
 };
@@ -27,8 +29,12 @@ inline constexpr std::string_view RowStart = "|         ";
 inline constexpr std::string_view RowMiddle = "         |          ";
 inline constexpr std::string_view RowEnd = "         |";
 
-/// The student's line, the header, 25 rows and the closing rule.
-inline constexpr int LineCount = 31;
+/// The line of the first question's row; a row for each question follows, then the closing rule.
 inline constexpr int FirstRowLine = 6;
+
+/// The lines of a report of a test of `questions` questions: 31 for 25.
+constexpr int lineCount(int questions) {
+    return FirstRowLine + questions;
+}
 
 }  // namespace report::format

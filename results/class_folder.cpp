@@ -1,7 +1,9 @@
 #include "results/class_folder.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "data/tests.h"
 #include "platform/cp1251.h"
 #include "platform/folder_input.h"
 #include "platform/io_error.h"
@@ -67,7 +69,7 @@ void readFile(const std::string& folder, const std::string& name, ClassFolder& r
         read.others.push_back({shown, "файл больше 4 МБ — это не отчёт"});
         return;
     }
-    report::ReadResult result = report::readReport(bytes);
+    report::ReadResult result = report::readReport(bytes, bank::tests());
     if (!result.report) {
         read.others.push_back({shown, std::move(result.fault)});
         return;
@@ -91,7 +93,8 @@ std::string editNote(const StudentReport& student) {
     if (!report::percentageAgreesWithRows(student.report)) {
         // No line break before the percent signs.
         note = "в первой строке " + std::to_string(student.report.percentage) +
-               "\u00A0%, а по ответам в таблице " + exam::percentageText(student.correct) +
+               "\u00A0%, а по ответам в таблице " +
+               exam::percentageText(student.correct, student.report.test.questionCount()) +
                "\u00A0%";
     }
     const std::vector<int> edited = report::editedCorrectTexts(student.report);
@@ -102,6 +105,24 @@ std::string editNote(const StudentReport& student) {
                 numberList(edited);
     }
     return note;
+}
+
+std::vector<int> takenTests(const ClassFolder& folder) {
+    std::vector<int> taken;
+    for (const StudentReport& student : folder.reports) {
+        taken.push_back(student.report.test.number);
+    }
+    std::sort(taken.begin(), taken.end());
+    taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
+    return taken;
+}
+
+std::vector<StudentReport> reportsOf(const ClassFolder& folder, int test) {
+    std::vector<StudentReport> reports;
+    std::copy_if(
+        folder.reports.begin(), folder.reports.end(), std::back_inserter(reports),
+        [test](const StudentReport& student) { return student.report.test.number == test; });
+    return reports;
 }
 
 ClassFolder readClassFolder(const std::string& folder) {

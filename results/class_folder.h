@@ -38,9 +38,15 @@ struct ClassFolder {
     std::vector<OtherFile> others;
 };
 
-/// Reads every regular file of `folder` as a report, leaving out the summary's own two files;
-/// every other entry but a folder is one of the others, as is a file that cannot be read.
-/// Throws platform::IoError when the folder cannot be listed.
+/// The numbers of the tests the folder has reports of, in order.
+std::vector<int> takenTests(const ClassFolder& folder);
+
+/// The folder's reports of test number `test`, in the folder's order.
+std::vector<StudentReport> reportsOf(const ClassFolder& folder, int test);
+
+/// Reads every regular file of `folder` as a report of one of the program's tests, leaving out
+/// the summary's own two files; every other entry but a folder is one of the others, as is a file
+/// that cannot be read. Throws platform::IoError when the folder cannot be listed.
 ClassFolder readClassFolder(const std::string& folder);
 
 /// The name and the class as the report gives them, without the spaces around them.

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "data/bank_texts.h"
+#include "data/tests.h"
 #include "results/messages.h"
 #include "results/statistics.h"
-#include "testing/answer_key.h"
 
 namespace results {
 namespace {
@@ -110,7 +110,8 @@ body { font-family: "DejaVu Sans", "Segoe UI", Arial, sans-serif; font-size: 10p
 h1 { font-size: 18pt; margin: 0 0 1mm; }
 h2 { font-size: 13pt; margin: 8mm 0 2mm; padding-bottom: 1mm; border-bottom: 1.5px solid #1a1a1a;
      break-after: avoid; }
-h3 { font-size: 11pt; margin: 0 0 1mm; }
+h3 { font-size: 11pt; margin: 5mm 0 2mm; break-after: avoid; }
+h4 { font-size: 11pt; margin: 0 0 1mm; }
 p { margin: 0 0 2mm; }
 .lead { color: #444; }
 table { width: 100%; border-collapse: collapse; }
@@ -140,6 +141,7 @@ td.missed { font-size: 9pt; }
 .options .right td:first-child { font-weight: bold; }
 .options .mistake { color: #333; }
 .legend { font-size: 9pt; color: #444; }
+.topics td.low { color: #a4262c; font-weight: bold; }
 )";
 
 std::string classLabel(const ClassFolder& folder) {
@@ -203,8 +205,9 @@ std::string introduction(const ClassFolder& folder) {
 
 std::vector<int> missedQuestions(const StudentReport& student) {
     std::vector<int> missed;
-    for (int k = 1; k <= exam::QuestionCount; ++k) {
-        if (student.report.chosen[k - 1] != std::to_string(exam::correctOption(k))) {
+    const exam::Test& test = student.report.test;
+    for (int k = 1; k <= test.questionCount(); ++k) {
+        if (student.report.chosen[k - 1] != std::to_string(test.correctOption(k))) {
             missed.push_back(k);
         }
     }
@@ -228,18 +231,15 @@ std::string studentRow(int place, const StudentReport& student) {
            cell("file", escaped(student.fileName)) + "</tr>\n";
 }
 
-std::string studentsSection(const ClassFolder& folder) {
-    if (folder.reports.empty()) {
-        return {};
-    }
+std::string studentsSection(const std::vector<StudentReport>& reports) {
     std::string section =
-        "<h2>Ученики по результату</h2>\n<table class=\"students\">\n<thead><tr>"
+        "<h3>Ученики по результату</h3>\n<table class=\"students\">\n<thead><tr>"
         "<th class=\"count\">№</th><th class=\"name\">Ученик</th><th>Класс</th>"
         "<th class=\"count\">Результат</th><th class=\"count\">Верно</th>"
         "<th class=\"missed\">Неверно или без ответа</th><th class=\"file\">Файл</th>"
         "</tr></thead>\n<tbody>\n";
     int place = 0;
-    for (const StudentReport* student : byResult(folder.reports)) {
+    for (const StudentReport* student : byResult(reports)) {
         section += studentRow(++place, *student);
     }
     return section + "</tbody>\n</table>\n";
@@ -258,13 +258,15 @@ constexpr int AxisHeight = 22;
 constexpr double LowFacility = 0.5;
 }  // namespace chart
 
-std::string facilityChart(const std::vector<QuestionResult>& questions) {
+std::string facilityChart(int test, const std::vector<QuestionResult>& questions) {
     using namespace chart;
+    const std::string title = "chart-title-" + std::to_string(test);
     const int bottom = Top + RowHeight * static_cast<int>(questions.size());
     std::string svg = "<svg class=\"chart\" xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
                       std::to_string(Width) + " " + std::to_string(bottom + AxisHeight) +
-                      "\" role=\"img\" aria-labelledby=\"chart-title\">\n"
-                      "<title id=\"chart-title\">Доля верных ответов на каждый вопрос</title>\n";
+                      "\" role=\"img\" aria-labelledby=\"" + title + "\">\n<title id=\"" + title +
+                      "\">Доля верных ответов на каждый вопрос теста " + std::to_string(test) +
+                      "</title>\n";
     for (int step = 0; step <= 4; ++step) {
         const int x = BarStart + BarWidth * step / 4;
         svg += "<line class=\"grid\" x1=\"" + std::to_string(x) + "\" y1=\"" + std::to_string(Top) +
@@ -290,8 +292,9 @@ std::string facilityChart(const std::vector<QuestionResult>& questions) {
     return svg + "</svg>\n";
 }
 
-std::string optionRow(const QuestionResult& result, const bank::QuestionTexts& texts, int option) {
-    const bool right = option == exam::correctOption(result.question);
+std::string optionRow(const exam::Test& test, const QuestionResult& result,
+                      const bank::QuestionTexts& texts, int option) {
+    const bool right = option == test.correctOption(result.question);
     const std::string label = std::to_string(option) + ") " + html(texts.options[option - 1]) +
                               (right ? " — верный ответ" : "");
     return std::string(right ? "<tr class=\"right\">" : "<tr>") + cell("", label) +
@@ -311,20 +314,22 @@ std::string otherAnswersRow(const QuestionResult& result) {
            cell("mistake", "ответ исправлен в отчёте после теста; считается неверным") + "</tr>\n";
 }
 
-std::string questionBlock(const QuestionResult& result) {
-    const bank::QuestionTexts& texts = bank::testTexts[result.question - 1];
-    std::string block = "<section class=\"question\" id=\"q" + std::to_string(result.question) +
-                        "\">\n<h3>Вопрос " + std::to_string(result.question) +
+std::string questionBlock(const exam::Test& test, const QuestionResult& result) {
+    const bank::QuestionTexts& texts =
+        bank::testTexts(test)[static_cast<std::size_t>(result.question - 1)];
+    std::string block = "<section class=\"question\" id=\"t" + std::to_string(test.number) + "-q" +
+                        std::to_string(result.question) + "\">\n<h4>Вопрос " +
+                        std::to_string(result.question) +
                         " <span class=\"score\">— верно ответили " + std::to_string(result.right) +
                         " из " + std::to_string(result.reports) + " (" +
                         percent(roundedPercent(result.facility())) + "), индекс различения " +
                         (result.discrimination ? indexText(*result.discrimination) : "—") +
-                        "</span></h3>\n<p class=\"text\">" + html(texts.question) +
+                        "</span></h4>\n<p class=\"text\">" + html(texts.question) +
                         "</p>\n<table class=\"options\">\n<thead><tr><th>Вариант ответа</th>"
                         "<th class=\"count\">Выбрали</th><th>Типичная ошибка</th></tr></thead>\n"
                         "<tbody>\n";
     for (int option = 1; option <= exam::OptionCount; ++option) {
-        block += optionRow(result, texts, option);
+        block += optionRow(test, result, texts, option);
     }
     if (result.unanswered > 0) {
         block += "<tr>" + cell("none", "Без ответа") +
@@ -336,22 +341,72 @@ std::string questionBlock(const QuestionResult& result) {
     return block + "</tbody>\n</table>\n</section>\n";
 }
 
-std::string questionsSection(const ClassFolder& folder) {
-    if (folder.reports.empty()) {
-        return {};
-    }
-    const std::vector<QuestionResult> questions = questionResults(folder.reports);
+std::string questionsSection(const exam::Test& test, const std::vector<StudentReport>& reports) {
+    const std::vector<QuestionResult> questions = questionResults(test, reports);
     std::string section =
-        "<h2>Вопросы: сначала те, на которые чаще отвечали неверно</h2>\n" +
-        facilityChart(questions) +
+        "<h3>Вопросы: сначала те, на которые чаще отвечали неверно</h3>\n" +
+        facilityChart(test.number, questions) +
         "<p class=\"legend\">Полоса — доля учеников, ответивших верно (индекс лёгкости); "
         "красная — верно ответили меньше половины. Индекс различения — доля верных ответов в "
         "сильной трети класса минус доля в слабой (трети по числу верных ответов): около нуля "
         "или меньше — вопрос не отличает знающих от незнающих; нужны хотя бы 3 отчёта.</p>\n";
     for (const QuestionResult& question : questions) {
-        section += questionBlock(question);
+        section += questionBlock(test, question);
     }
     return section;
+}
+
+// The students of one test, then its questions.
+std::string testSection(const exam::Test& test, const std::vector<StudentReport>& reports) {
+    return "<h2 id=\"test" + std::to_string(test.number) + "\">Тест " +
+           std::to_string(test.number) +
+           "</h2>\n<p class=\"lead\">Отчётов: " + std::to_string(reports.size()) +
+           ", средний результат " + percent(averagePercentage(reports)) + ".</p>\n" +
+           studentsSection(reports) + questionsSection(test, reports);
+}
+
+std::string testSections(const ClassFolder& folder) {
+    std::string sections;
+    for (const int number : takenTests(folder)) {
+        if (const exam::Test* test = bank::findTest(number)) {
+            sections += testSection(*test, reportsOf(folder, number));
+        }
+    }
+    return sections;
+}
+
+// Each topic's share of right answers in each test taken and in all of them: question k of every
+// test is on topic k.
+std::string topicsSection(const ClassFolder& folder) {
+    if (folder.reports.empty()) {
+        return {};
+    }
+    const std::vector<int> taken = takenTests(folder);
+    std::string section =
+        "<h2 id=\"topics\">Темы: доля верных ответов</h2>\n<table class=\"topics\">\n"
+        "<thead><tr><th class=\"count\">№</th><th>Тема</th>";
+    for (const int test : taken) {
+        section += "<th class=\"count\">Тест " + std::to_string(test) + "</th>";
+    }
+    section += "<th class=\"count\">Всего</th></tr></thead>\n<tbody>\n";
+    const auto share = [](std::optional<double> facility) {
+        if (!facility) {
+            return cell("count none", "—");
+        }
+        return cell(*facility < chart::LowFacility ? "count low" : "count",
+                    percent(roundedPercent(*facility)));
+    };
+    for (int question = 1; question <= bank::mostQuestions(); ++question) {
+        section += "<tr>" + cell("count", std::to_string(question)) +
+                   cell("", escaped(bank::topic(question)));
+        for (const int test : taken) {
+            section += share(topicFacility(reportsOf(folder, test), question));
+        }
+        section += share(topicFacility(folder.reports, question)) + "</tr>\n";
+    }
+    return section +
+           "</tbody>\n</table>\n<p class=\"legend\">Вопрос с номером темы в каждом тесте — на "
+           "эту тему; красным — верно ответили меньше половины.</p>\n";
 }
 
 std::string othersSection(const ClassFolder& folder) {
@@ -371,8 +426,8 @@ std::string othersSection(const ClassFolder& folder) {
 }  // namespace
 
 std::string classPage(const ClassFolder& folder) {
-    return head(folder) + introduction(folder) + studentsSection(folder) +
-           questionsSection(folder) + othersSection(folder) + "</body>\n</html>\n";
+    return head(folder) + introduction(folder) + testSections(folder) + topicsSection(folder) +
+           othersSection(folder) + "</body>\n</html>\n";
 }
 
 }  // namespace results

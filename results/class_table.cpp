@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "testing/answer_key.h"
+#include "data/tests.h"
 
 namespace results {
 namespace {
@@ -44,8 +44,9 @@ void appendRow(std::string& out, const std::vector<std::string>& fields) {
 }
 
 std::vector<std::string> header() {
-    std::vector<std::string> fields = {"Файл", "Ученик", "Класс", "Процент", "Верных ответов"};
-    for (int k = 1; k <= exam::QuestionCount; ++k) {
+    std::vector<std::string> fields = {"Файл", "Ученик",  "Класс",
+                                       "Тест", "Процент", "Верных ответов"};
+    for (int k = 1; k <= bank::mostQuestions(); ++k) {
         fields.push_back("Вопрос " + std::to_string(k));
     }
     fields.emplace_back("Отчёт изменён");
@@ -53,11 +54,17 @@ std::vector<std::string> header() {
 }
 
 std::vector<std::string> row(const StudentReport& student) {
-    std::vector<std::string> fields = {
-        field(student.fileName), field(shownName(student)), field(shownClass(student)),
-        std::to_string(student.report.percentage), std::to_string(student.correct)};
-    for (const std::string& chosen : student.report.chosen) {
-        fields.push_back(field(chosen));
+    std::vector<std::string> fields = {field(student.fileName),
+                                       field(shownName(student)),
+                                       field(shownClass(student)),
+                                       std::to_string(student.report.test.number),
+                                       std::to_string(student.report.percentage),
+                                       std::to_string(student.correct)};
+    // A test of fewer questions leaves the last columns empty.
+    for (int k = 1; k <= bank::mostQuestions(); ++k) {
+        fields.push_back(k <= student.report.test.questionCount()
+                             ? field(student.report.chosen[k - 1])
+                             : std::string());
     }
     fields.push_back(field(editNote(student)));
     return fields;

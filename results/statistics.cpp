@@ -12,10 +12,12 @@ namespace {
 constexpr std::size_t GroupDivisor = 3;
 
 bool isRight(const StudentReport& student, int question) {
-    return exam::chosenOption(student.report.chosen[question - 1]) == exam::correctOption(question);
+    return exam::chosenOption(student.report.chosen[question - 1]) ==
+           student.report.test.correctOption(question);
 }
 
-QuestionResult countAnswers(const std::vector<StudentReport>& reports, int question) {
+QuestionResult countAnswers(const exam::Test& test, const std::vector<StudentReport>& reports,
+                            int question) {
     QuestionResult result;
     result.question = question;
     result.reports = static_cast<int>(reports.size());
@@ -31,7 +33,7 @@ QuestionResult countAnswers(const std::vector<StudentReport>& reports, int quest
             ++others[text];
         }
     }
-    result.right = result.chosen[exam::correctOption(question) - 1];
+    result.right = result.chosen[test.correctOption(question) - 1];
     result.otherTexts.assign(others.begin(), others.end());
     std::stable_sort(result.otherTexts.begin(), result.otherTexts.end(),
                      [](const auto& a, const auto& b) { return a.second > b.second; });
@@ -70,11 +72,12 @@ std::optional<double> discrimination(const std::vector<const StudentReport*>& ra
 
 }  // namespace
 
-std::vector<QuestionResult> questionResults(const std::vector<StudentReport>& reports) {
+std::vector<QuestionResult> questionResults(const exam::Test& test,
+                                            const std::vector<StudentReport>& reports) {
     const std::vector<const StudentReport*> ranked = sorted(reports, moreRightAnswers);
     std::vector<QuestionResult> results;
-    for (int question = 1; question <= exam::QuestionCount; ++question) {
-        results.push_back(countAnswers(reports, question));
+    for (int question = 1; question <= test.questionCount(); ++question) {
+        results.push_back(countAnswers(test, reports, question));
         results.back().discrimination = discrimination(ranked, question);
     }
     // Compared as counts, not shares: every question has the same number of reports.
@@ -82,6 +85,19 @@ std::vector<QuestionResult> questionResults(const std::vector<StudentReport>& re
         results.begin(), results.end(),
         [](const QuestionResult& a, const QuestionResult& b) { return a.right < b.right; });
     return results;
+}
+
+std::optional<double> topicFacility(const std::vector<StudentReport>& reports, int question) {
+    int asked = 0;
+    int right = 0;
+    for (const StudentReport& student : reports) {
+        if (student.report.test.hasQuestion(question)) {
+            ++asked;
+            right += isRight(student, question) ? 1 : 0;
+        }
+    }
+    return asked == 0 ? std::nullopt
+                      : std::optional(static_cast<double>(right) / static_cast<double>(asked));
 }
 
 std::vector<const StudentReport*> byResult(const std::vector<StudentReport>& reports) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "results/class_folder.h"
-#include "testing/answer_key.h"
+#include "testing/test.h"
 
 namespace results {
 
@@ -29,8 +29,14 @@ struct QuestionResult {
     double facility() const { return reports == 0 ? 0.0 : static_cast<double>(right) / reports; }
 };
 
-/// The 25 questions, the most missed first: by facility, lowest first, then by number.
-std::vector<QuestionResult> questionResults(const std::vector<StudentReport>& reports);
+/// The questions of `test`, the most missed first (by facility, lowest first, then by number),
+/// as `reports`, all of that test, answered them.
+std::vector<QuestionResult> questionResults(const exam::Test& test,
+                                            const std::vector<StudentReport>& reports);
+
+/// Of every report of the folder, whatever its test, the share of right answers to question k:
+/// how the class stands on question k's topic; none without a report.
+std::optional<double> topicFacility(const std::vector<StudentReport>& reports, int question);
 
 /// The reports by result: line 1's percentage, highest first, then the rows' right answers, then
 /// the order they come in.

@@ -29,4 +29,13 @@ std::string enlargedQuestionTitle(int question) {
     return "Вопрос " + std::to_string(question) + " — закрыть: Esc или щелчок";
 }
 
+std::string restartText(int running, int starting) {
+    const std::string lost = "которые вы уже дали, будут потеряны.";
+    if (running == starting) {
+        return "Начать тест " + std::to_string(starting) + " заново? Ответы, " + lost;
+    }
+    return "Начать тест " + std::to_string(starting) + "? Ответы теста " + std::to_string(running) +
+           ", " + lost;
+}
+
 }  // namespace exam

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "testing/answer_key.h"
-
 namespace exam {
 
 std::optional<int> chosenOption(const std::string& text) {
@@ -15,26 +13,26 @@ std::optional<int> chosenOption(const std::string& text) {
     return std::nullopt;
 }
 
-Verdict verdict(const AnswerSheet& sheet, int question) {
+Verdict verdict(const AnswerSheet& sheet, const Test& test, int question) {
     const std::string chosen = sheet.chosen(question);
     if (chosen.empty()) {
         return Verdict::Unanswered;
     }
-    return chosenOption(chosen) == correctOption(question) ? Verdict::Right : Verdict::Wrong;
+    return chosenOption(chosen) == test.correctOption(question) ? Verdict::Right : Verdict::Wrong;
 }
 
-bool allRight(const AnswerSheet& sheet) {
-    for (int question = 1; question <= QuestionCount; ++question) {
-        if (verdict(sheet, question) != Verdict::Right) {
+bool allRight(const AnswerSheet& sheet, const Test& test) {
+    for (int question = 1; question <= test.questionCount(); ++question) {
+        if (verdict(sheet, test, question) != Verdict::Right) {
             return false;
         }
     }
     return true;
 }
 
-std::string reviewStatus(const AnswerSheet& sheet, int question) {
-    const std::string key = "Верный ответ: " + std::to_string(correctOption(question)) + ".";
-    switch (verdict(sheet, question)) {
+std::string reviewStatus(const AnswerSheet& sheet, const Test& test, int question) {
+    const std::string key = "Верный ответ: " + std::to_string(test.correctOption(question)) + ".";
+    switch (verdict(sheet, test, question)) {
         case Verdict::Right:
             return "Ваш ответ: " + sheet.chosen(question) + " — верно.";
         case Verdict::Wrong:
@@ -45,30 +43,31 @@ std::string reviewStatus(const AnswerSheet& sheet, int question) {
     return "Ответа нет. " + key;
 }
 
-std::optional<int> reviewedMistake(const AnswerSheet& sheet, int question) {
-    if (verdict(sheet, question) != Verdict::Wrong) {
+std::optional<int> reviewedMistake(const AnswerSheet& sheet, const Test& test, int question) {
+    if (verdict(sheet, test, question) != Verdict::Wrong) {
         return std::nullopt;
     }
     return chosenOption(sheet.chosen(question));
 }
 
-std::string reviewCounter(int question) {
-    return "Вопрос " + std::to_string(question) + " из " + std::to_string(QuestionCount);
+std::string reviewCounter(const Test& test, int question) {
+    return "Вопрос " + std::to_string(question) + " из " + std::to_string(test.questionCount());
 }
 
 std::vector<int> Review::steps() const {
     std::vector<int> all;
     std::vector<int> mistakes;
-    for (int question = 1; question <= QuestionCount; ++question) {
+    for (int question = 1; question <= test_.questionCount(); ++question) {
         all.push_back(question);
-        if (verdict(sheet_, question) != Verdict::Right) {
+        if (verdict(sheet_, test_, question) != Verdict::Right) {
             mistakes.push_back(question);
         }
     }
     return mistakesOnly_ && !mistakes.empty() ? mistakes : all;
 }
 
-void Review::start() {
+void Review::start(const Test& test) {
+    test_ = test;
     current_ = steps().front();
 }
 

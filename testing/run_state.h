@@ -14,12 +14,12 @@ struct RunState {
     std::int32_t CorrectCount = 0;
 };
 
-/// Share of correct answers in percent: CorrectCount / 25 * 100, unanswered questions count as
-/// wrong.
-long double Percentage(std::int32_t correctCount);
+/// Share of correct answers in percent: CorrectCount divided by the test's number of questions,
+/// times 100; unanswered questions count as wrong.
+long double Percentage(std::int32_t correctCount, int questionCount);
 
 /// The percentage as shown and written: rounded to a whole number, decimal digits only ("0" ..
 /// "100").
-std::string percentageText(std::int32_t correctCount);
+std::string percentageText(std::int32_t correctCount, int questionCount);
 
 }  // namespace exam

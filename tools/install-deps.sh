@@ -4,9 +4,11 @@
 # --screenshots, the browser that renders the class results page for the README.
 set -euo pipefail
 
+# qt6-svg-dev draws the question bank's SVG drawings at build time; the Windows executable carries
+# the pictures this machine's renderer made, so it needs no Qt SVG.
 packages=(
     cmake make g++ pkg-config python3 python3-html5lib clang-format git
-    qt6-base-dev qt6-translations-l10n libjpeg62-turbo-dev libxcb1-dev zlib1g-dev
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n libjpeg62-turbo-dev libxcb1-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth xdotool x11-utils strace procps openbox wmctrl desktop-file-utils bindfs

@@ -3,7 +3,6 @@
 #include "data/bank.h"
 #include "data/picture_views.h"
 #include "data/question_table.h"
-#include "testing/answer_key.h"
 #include "ui/design_rows.h"
 #include "ui/unit1.h"
 
@@ -18,23 +17,28 @@ platform::Picture heldAsAsked(platform::Picture picture, bool whileShown) {
 }
 
 // A question's picture carries its text as the view's accessible name and description.
-platform::ControlDesign questionView(int question, const std::string& area, bool whileShown) {
-    return {
-        "Image" + std::to_string(question),
-        Image,
-        bank::questionViewPlace(question),
-        "",
-        Regular11,
-        Hidden,
-        area,
-        heldAsAsked(bankPicture(bank::questionPicture(question), bank::stretchesPicture(question)),
-                    whileShown),
-        std::string(bank::questionText(question)),
-        std::string(bank::optionsText(question))};
+platform::ControlDesign questionView(const exam::Test& test, int question, const std::string& area,
+                                     bool whileShown) {
+    const bool withFigure = test.hasQuestion(question) && test.hasFigure(question);
+    return {"Image" + std::to_string(question),
+            Image,
+            bank::questionViewPlace(question, withFigure),
+            "",
+            Regular11,
+            Hidden,
+            area,
+            heldAsAsked(bankPicture(bank::questionPicture(test, question),
+                                    bank::stretchesPicture(question)),
+                        whileShown),
+            std::string(bank::questionText(test, question)),
+            std::string(bank::optionsText(test, question))};
 }
 
-// A figure carries in words what it shows, for a student who cannot see it.
-platform::ControlDesign figureView(int question, const std::string& area, bool whileShown) {
+// A figure carries in words what it shows, for a student who cannot see it; a question without
+// a figure leaves its view empty.
+platform::ControlDesign figureView(const exam::Test& test, int question, const std::string& area,
+                                   bool whileShown) {
+    const bool withFigure = test.hasQuestion(question) && test.hasFigure(question);
     return {bank::figureViewName(question),
             Image,
             bank::figureViewPlace(question),
@@ -42,9 +46,22 @@ platform::ControlDesign figureView(int question, const std::string& area, bool w
             Regular11,
             Hidden,
             area,
-            heldAsAsked(bankPicture(bank::figurePicture(question)), whileShown),
-            figureName(question),
-            std::string(bank::figureText(question))};
+            heldAsAsked(bankPicture(bank::figurePicture(test, question)), whileShown),
+            withFigure ? figureName(question) : "",
+            withFigure ? std::string(bank::figureText(test, question)) : ""};
+}
+
+// The views in their stacking order, each figure just above its own question's picture.
+std::vector<platform::ControlDesign> views(const exam::Test& test, const std::string& area,
+                                           bool whileShown) {
+    std::vector<platform::ControlDesign> rows;
+    for (int question = 1; question <= bank::mostQuestions(); ++question) {
+        rows.push_back(questionView(test, question, area, whileShown));
+        if (!bank::figureViewName(question).empty()) {
+            rows.push_back(figureView(test, question, area, whileShown));
+        }
+    }
+    return rows;
 }
 
 }  // namespace
@@ -57,19 +74,24 @@ platform::Picture bankPicture(std::span<const unsigned char> bytes, bool stretch
 }
 
 void addQuestionViews(std::vector<platform::ControlDesign>& controls, const std::string& area,
-                      bool whileShown) {
-    for (int question = 1; question <= exam::QuestionCount; ++question) {
-        controls.push_back(questionView(question, area, whileShown));
-        if (!bank::figureViewName(question).empty()) {
-            controls.push_back(figureView(question, area, whileShown));
-        }
+                      const exam::Test& test, bool whileShown) {
+    for (platform::ControlDesign& row : views(test, area, whileShown)) {
+        controls.push_back(std::move(row));
     }
 }
 
-void showQuestionViews(platform::Form& form, int question, bool visible) {
+void showTestViews(platform::Form& form, const exam::Test& test, bool whileShown) {
+    for (const platform::ControlDesign& row : views(test, "", whileShown)) {
+        platform::Control& view = form.control(row.name);
+        view.setPicture(row.picture, row.place);
+        view.setAccessibleText(row.accessibleName, row.accessibleDescription);
+    }
+}
+
+void showQuestionViews(platform::Form& form, const exam::Test& test, int question, bool visible) {
     const bank::QuestionRow row = bank::questionRow(question);
     form.control(row.mainView).setVisible(visible);
-    if (!row.figureView.empty()) {
+    if (!row.figureView.empty() && test.hasFigure(question)) {
         form.control(row.figureView).setVisible(visible);
     }
 }

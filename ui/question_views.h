@@ -6,6 +6,7 @@
 
 #include "platform/design.h"
 #include "platform/form.h"
+#include "testing/test.h"
 
 namespace ui {
 
@@ -13,14 +14,19 @@ namespace ui {
 /// shows what lies beneath.
 platform::Picture bankPicture(std::span<const unsigned char> bytes, bool stretch = false);
 
-/// The 27 views of the question area named `area` (Image1..Image25, Imagedp8, Imagedp9), hidden,
-/// in their stacking order: each figure just above its own question's picture. Each question's
-/// picture carries its text as the view's accessible name and description. With `whileShown` the
-/// pictures are held only while shown, for a window that shows them one at a time.
+/// The views of the question area named `area`, hidden, in their stacking order: a picture view
+/// for each question a test may have (Image1, Image2 …) and the figure views (Imagedp8 just above
+/// Image7, Imagedp9 above Image9), showing `test`. Each question's picture carries its text as
+/// the view's accessible name and description. With `whileShown` the pictures are held only
+/// while shown, for a window that shows them one at a time.
 void addQuestionViews(std::vector<platform::ControlDesign>& controls, const std::string& area,
-                      bool whileShown);
+                      const exam::Test& test, bool whileShown);
+
+/// The views of addQuestionViews() show `test` from now on: its pictures, in the places its
+/// questions take, with its texts; the pictures shown before are let go.
+void showTestViews(platform::Form& form, const exam::Test& test, bool whileShown);
 
 /// Shows or hides question k's picture and, where it has one, its figure.
-void showQuestionViews(platform::Form& form, int question, bool visible);
+void showQuestionViews(platform::Form& form, const exam::Test& test, int question, bool visible);
 
 }  // namespace ui

@@ -5,15 +5,19 @@
 
 #include "platform/form.h"
 #include "testing/answer_sheet.h"
+#include "testing/test.h"
 
 namespace ui {
 
-/// The details window Form4: the chosen and the correct option of every question side by side.
-/// Its 50 fields are the answer sheet itself: Edit1..Edit25 the Chosen column, Edit26..Edit50 the
-/// Correct column.
+/// The details window Form4: the chosen and the correct option of every question of a test side
+/// by side. Its fields are the answer sheet itself: Edit1..Edit25 the Chosen column, Edit26..Edit50
+/// the Correct column (for 25 questions a test). It shows test 1 until another is shown.
 class TForm4 : public exam::AnswerSheet {
   public:
     explicit TForm4(platform::Toolkit& toolkit);
+
+    /// Shows `test` from now on: its number in the caption, its key in the Correct column.
+    void showTest(const exam::Test& test);
 
     /// "Скрыть": hides the window; the fields keep their texts.
     void Button1Click() { form_->hide(); }
@@ -33,8 +37,11 @@ namespace form4 {
 inline constexpr const char* HideButton = "Button1";  ///< "Скрыть"
 }  // namespace form4
 
-/// The details window's design.
-platform::FormDesign form4Design();
+/// The details window's design, showing `test`.
+platform::FormDesign form4Design(const exam::Test& test);
+
+/// The details window's caption for test k: «Подробный результат решения теста №2».
+std::string detailsCaption(int test);
 
 /// The field of row k's Chosen text ("Edit1".."Edit25") and of its Correct text ("Edit26"..).
 std::string chosenField(int question);

@@ -3,7 +3,6 @@
 #include "data/bank.h"
 #include "data/picture_views.h"
 #include "data/question_table.h"
-#include "testing/answer_key.h"
 #include "ui/design_rows.h"
 #include "ui/question_views.h"
 #include "ui/unit1.h"
@@ -32,18 +31,34 @@ platform::ControlDesign noteView(std::string name, const platform::Rect& place,
             "Разбор вопроса " + std::to_string(question)};
 }
 
+// The views of the solutions and of the mistakes behind the options of `test`.
+std::vector<platform::ControlDesign> noteViews(const exam::Test& test) {
+    std::vector<platform::ControlDesign> views;
+    for (int question = 1; question <= bank::mostQuestions(); ++question) {
+        views.push_back(noteView(solutionView(question), bank::SolutionViewPlace,
+                                 bank::solutionPicture(test, question),
+                                 bank::solutionText(test, question), question));
+        for (int option = 1; option <= exam::OptionCount; ++option) {
+            views.push_back(noteView(mistakeView(question, option), bank::MistakeViewPlace,
+                                     bank::mistakePicture(test, question, option),
+                                     bank::mistakeText(test, question, option), question));
+        }
+    }
+    return views;
+}
+
 }  // namespace
 
 std::string solutionView(int question) {
-    return "Image" + std::to_string(exam::QuestionCount + question);
+    return "Image" + std::to_string(bank::mostQuestions() + question);
 }
 
 std::string mistakeView(int question, int option) {
     return "Image" +
-           std::to_string(2 * exam::QuestionCount + bank::optionButtonNumber(question, option));
+           std::to_string(2 * bank::mostQuestions() + bank::optionButtonNumber(question, option));
 }
 
-platform::FormDesign form5Design() {
+platform::FormDesign form5Design(const exam::Test& test) {
     // Shown beside the test window: no task-bar entry of its own.
     platform::FormDesign design{.name = "Form5",
                                 .caption = "Разбор ошибок",
@@ -60,37 +75,30 @@ platform::FormDesign form5Design() {
         {AllRightLabel, Label, {536, 16, 161, 20}, exam::AllRightText, Bold13, Hidden},
         {QuestionArea, Panel, {16, 49, 681, bank::QuestionAreaHeight}, "", Regular11},
     };
-    addQuestionViews(c, QuestionArea, true);
+    addQuestionViews(c, QuestionArea, test, true);
     c.push_back({StatusLine, Label, {16, 386, 681, 20}, "", Bold13});
-    for (int question = 1; question <= exam::QuestionCount; ++question) {
-        c.push_back(noteView(solutionView(question), bank::SolutionViewPlace,
-                             bank::solutionPicture(question), bank::solutionText(question),
-                             question));
-        for (int option = 1; option <= exam::OptionCount; ++option) {
-            if (option != exam::correctOption(question)) {
-                c.push_back(noteView(mistakeView(question, option), bank::MistakeViewPlace,
-                                     bank::mistakePicture(question, option),
-                                     bank::mistakeText(question, option), question));
-            }
-        }
-    }
+    const std::vector<platform::ControlDesign> notes = noteViews(test);
+    c.insert(c.end(), notes.begin(), notes.end());
     design.tabOrder = {NextButton, BackButton, MistakesOnlyBox};
     return design;
 }
 
-std::string stepReading(const exam::AnswerSheet& sheet, int question) {
-    std::string text = exam::allRight(sheet) ? std::string(exam::AllRightText) + "\n" : "";
-    text += exam::reviewStatus(sheet, question) + "\n" + questionReading(question) + "\n";
-    text += bank::solutionText(question);
-    if (const std::optional<int> mistake = exam::reviewedMistake(sheet, question)) {
+std::string stepReading(const exam::AnswerSheet& sheet, const exam::Test& test, int question) {
+    std::string text = exam::allRight(sheet, test) ? std::string(exam::AllRightText) + "\n" : "";
+    text += exam::reviewStatus(sheet, test, question) + "\n" + questionReading(test, question);
+    text += "\n";
+    text += bank::solutionText(test, question);
+    if (const std::optional<int> mistake = exam::reviewedMistake(sheet, test, question)) {
         text += "\n";
-        text += bank::mistakeText(question, *mistake);
+        text += bank::mistakeText(test, question, *mistake);
     }
     return text;
 }
 
 TForm5::TForm5(platform::Toolkit& toolkit, const exam::AnswerSheet& sheet)
-    : sheet_(sheet), review_(sheet), form_(toolkit.createForm(form5Design())) {
+    : sheet_(sheet),
+      review_(sheet, bank::firstTest()),
+      form_(toolkit.createForm(form5Design(bank::firstTest()))) {
     form_->control(BackButton).onClick([this] { Button1Click(); });
     form_->control(NextButton).onClick([this] { Button2Click(); });
     form_->control(MistakesOnlyBox).onClick([this] { CheckBox1Click(); });
@@ -106,11 +114,27 @@ TForm5::TForm5(platform::Toolkit& toolkit, const exam::AnswerSheet& sheet)
     });
 }
 
-void TForm5::open(platform::Control& opener) {
-    review_.start();
+void TForm5::open(const exam::Test& test, platform::Control& opener) {
+    if (shownQuestion_) {
+        showViews(*shownQuestion_, shownMistake_, false);
+        shownQuestion_.reset();
+    }
+    if (test.number != review_.test().number) {
+        showTest(test);
+    }
+    review_.start(test);
     showStep();
     form_->showFrom(opener);
     announceStep();
+}
+
+void TForm5::showTest(const exam::Test& test) {
+    showTestViews(*form_, test, true);
+    for (const platform::ControlDesign& view : noteViews(test)) {
+        platform::Control& control = form_->control(view.name);
+        control.setPicture(view.picture, view.place);
+        control.setAccessibleText(view.accessibleName, view.accessibleDescription);
+    }
 }
 
 void TForm5::Button1Click() {
@@ -139,13 +163,14 @@ void TForm5::showStep() {
     if (shownQuestion_) {
         showViews(*shownQuestion_, shownMistake_, false);
     }
+    const exam::Test& test = review_.test();
     const int question = review_.current();
     shownQuestion_ = question;
-    shownMistake_ = exam::reviewedMistake(sheet_, question);
-    form_->control(Counter).setText(exam::reviewCounter(question));
-    form_->control(StatusLine).setText(exam::reviewStatus(sheet_, question));
+    shownMistake_ = exam::reviewedMistake(sheet_, test, question);
+    form_->control(Counter).setText(exam::reviewCounter(test, question));
+    form_->control(StatusLine).setText(exam::reviewStatus(sheet_, test, question));
     // With every answer right there is no mistake to keep to: the box filters nothing.
-    const bool allRight = exam::allRight(sheet_);
+    const bool allRight = exam::allRight(sheet_, test);
     form_->control(AllRightLabel).setVisible(allRight);
     platform::Control& mistakesOnly = form_->control(MistakesOnlyBox);
     mistakesOnly.setChecked(!allRight && review_.mistakesOnly());
@@ -155,13 +180,14 @@ void TForm5::showStep() {
 
 void TForm5::announceStep() {
     // Read again even where the window itself holds the focus already.
-    form_->setAccessibleText(exam::reviewCounter(review_.current()),
-                             stepReading(sheet_, review_.current()));
+    const exam::Test& test = review_.test();
+    form_->setAccessibleText(exam::reviewCounter(test, review_.current()),
+                             stepReading(sheet_, test, review_.current()));
     form_->takeFocus();
 }
 
 void TForm5::showViews(int question, std::optional<int> mistake, bool visible) {
-    showQuestionViews(*form_, question, visible);
+    showQuestionViews(*form_, review_.test(), question, visible);
     form_->control(solutionView(question)).setVisible(visible);
     if (mistake) {
         form_->control(mistakeView(question, *mistake)).setVisible(visible);

@@ -17,9 +17,9 @@ class TForm5 {
   public:
     TForm5(platform::Toolkit& toolkit, const exam::AnswerSheet& sheet);
 
-    /// Shows the window at the first step of the review, as the answers stand now, opened from
-    /// `opener`, which has the focus again once the window is hidden.
-    void open(platform::Control& opener);
+    /// Shows the window at the first step of the review of `test`, as the answers stand now,
+    /// opened from `opener`, which has the focus again once the window is hidden.
+    void open(const exam::Test& test, platform::Control& opener);
 
     void Button1Click();    ///< "◀ Назад"
     void Button2Click();    ///< "Вперёд ▶"
@@ -28,6 +28,8 @@ class TForm5 {
     platform::Form& form() { return *form_; }
 
   private:
+    /// The views show `test`'s pictures from now on.
+    void showTest(const exam::Test& test);
     /// Shows review_'s current question in place of the one shown.
     void showStep();
     /// A screen reader reads the step shown, as the window itself takes the focus.
@@ -52,17 +54,17 @@ inline constexpr const char* StatusLine = "Label3";  ///< «Ваш ответ: 3
 inline constexpr const char* QuestionArea = "Panel1";  ///< the question's picture as in the test
 }  // namespace form5
 
-/// The review window's design.
-platform::FormDesign form5Design();
+/// The review window's design, showing `test`.
+platform::FormDesign form5Design(const exam::Test& test);
 
-/// What a screen reader reads at the review's step of question k, in the order the window shows
-/// it: «Все ответы верны.» where so, the verdict, the question as the test reads it, the worked
-/// solution and, for a wrong option, the typical mistake behind it.
-std::string stepReading(const exam::AnswerSheet& sheet, int question);
+/// What a screen reader reads at the review's step of question k of `test`, in the order the window
+/// shows it: «Все ответы верны.» where so, the verdict, the question as the test reads it, the
+/// worked solution and, for a wrong option, the typical mistake behind it.
+std::string stepReading(const exam::AnswerSheet& sheet, const exam::Test& test, int question);
 
 /// The view of question k's worked solution ("Image26".."Image50") and of the mistake behind its
-/// wrong option j ("Image51".."Image150", numbered as the option buttons; none for the correct
-/// option).
+/// option j ("Image51".."Image150", numbered as the option buttons; empty for the correct
+/// option), for 25 questions a test.
 std::string solutionView(int question);
 std::string mistakeView(int question, int option);
 

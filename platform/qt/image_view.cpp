@@ -99,14 +99,21 @@ QImage sampleJpeg(const DecodedJpeg& jpeg, QSize view, bool stretch) {
 
 }  // namespace
 
-ImageView::ImageView(const Picture& picture, QSize size, QWidget* parent)
-    : QWidget(parent), picture_(picture) {
+ImageView::ImageView(const Picture& picture, QSize size, QWidget* parent) : QWidget(parent) {
+    setPicture(picture, size);
+}
+
+void ImageView::setPicture(const Picture& picture, QSize size) {
+    picture_ = picture;
+    // Resized first, so that the picture is made ready once, for its own size.
+    preparedFor_ = size;
     resize(size);
     if (picture_.whileShown) {
-        preparedFor_ = size;
+        release();
     } else {
         prepare();
     }
+    update();
 }
 
 void ImageView::prepare() {

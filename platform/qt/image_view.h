@@ -22,6 +22,10 @@ class ImageView : public QWidget {
     /// the view later decodes nothing.
     ImageView(const Picture& picture, QSize size, QWidget* parent);
 
+    /// Shows `picture` from now on in a view of `size`, made ready as a view made with it is; the
+    /// picture before is let go.
+    void setPicture(const Picture& picture, QSize size);
+
     /// Runs on a click on the view; none: a click goes to what lies beneath.
     std::function<void()> clicked;
 

@@ -127,6 +127,18 @@ void QtControl::onClick(std::function<void()> handler) {
     }
 }
 
+void QtControl::setAccessibleText(const std::string& name, const std::string& description) {
+    widget_->setAccessibleName(QString::fromStdString(name));
+    widget_->setAccessibleDescription(QString::fromStdString(description));
+}
+
+void QtControl::setPicture(const Picture& picture, const Rect& place) {
+    if (auto* image = dynamic_cast<ImageView*>(widget_)) {
+        image->setPicture(picture, QSize(place.w, place.h));
+        image->move(place.x, place.y);
+    }
+}
+
 void QtControl::setVisible(bool visible) {
     // A hidden control gives the keyboard focus to its window, never to the next control; so does
     // a frame that holds the focused control of its group. The window's focus counts while the

@@ -27,6 +27,8 @@ class QtControl : public Control {
     bool isChecked() const override;
     void setChecked(bool checked) override;
     void onClick(std::function<void()> handler) override;
+    void setAccessibleText(const std::string& name, const std::string& description) override;
+    void setPicture(const Picture& picture, const Rect& place) override;
 
     QWidget* widget() const { return widget_; }
 

@@ -249,6 +249,10 @@ void QtForm::paintBeforeTheEventLoop() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void QtForm::setCaption(const std::string& caption) {
+    window_->setWindowTitle(QString::fromStdString(caption));
+}
+
 void QtForm::setAccessibleText(const std::string& name, const std::string& description) {
     window_->setAccessibleText(QString::fromStdString(name), QString::fromStdString(description));
 }

@@ -48,6 +48,7 @@ class QtForm : public Form {
     void setMenuItemVisible(std::string_view name, bool visible) override;
     bool isMenuItemVisible(std::string_view name) const override;
     void onMenuItem(std::string_view name, std::function<void()> handler) override;
+    void setCaption(const std::string& caption) override;
     void onDigitKey(std::function<void(int digit)> handler) override;
     void onCommandKey(std::function<void(CommandKey)> handler) override;
     void onCloseBox(std::function<void()> handler) override;

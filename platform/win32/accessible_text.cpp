@@ -179,6 +179,11 @@ LRESULT accessibleObject(HWND window, WPARAM wParam, LPARAM lParam, const Access
 }
 
 void describeControl(HWND control, const AccessibleText& text) {
+    // Described before: it keeps its procedure and takes the new texts.
+    if (auto* described = static_cast<AccessibleText*>(GetPropW(control, DescribedText))) {
+        *described = text;
+        return;
+    }
     if (text.empty()) {
         return;
     }

@@ -20,7 +20,7 @@ struct AccessibleText {
 LRESULT accessibleObject(HWND window, WPARAM wParam, LPARAM lParam, const AccessibleText& text);
 
 /// Gives a control that the system draws (a button, a field) its name and description for a
-/// screen reader, kept until the control is destroyed.
+/// screen reader, kept until the control is destroyed or described again.
 void describeControl(HWND control, const AccessibleText& text);
 
 /// Tells a screen reader that the name and description of a window's client area have changed.

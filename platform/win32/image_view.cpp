@@ -77,8 +77,16 @@ void notifyClick(HWND view, LPARAM releasedAt) {
 
 }  // namespace
 
-ImageView::ImageView(const Picture& picture, HWND window) : picture_(picture), window_(window) {
+ImageView::ImageView(const Picture& picture, HWND window) : window_(window) {
     SetWindowLongPtrW(window_, ViewSlot, reinterpret_cast<LONG_PTR>(this));
+    setPicture(picture);
+}
+
+void ImageView::setPicture(const Picture& picture) {
+    picture_ = picture;
+    read_ = false;
+    pixels_ = {};
+    decoded_ = {};
     if (picture_.format == PictureFormat::CompressedBitmap && !picture_.whileShown) {
         pixels();  // nothing is decompressed once the views are drawn
     }

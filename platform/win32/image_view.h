@@ -27,6 +27,10 @@ class ImageView {
 
     static void registerClass(HINSTANCE instance);
 
+    /// Shows `picture` from now on, made ready as a view made with it is; the picture before is
+    /// let go.
+    void setPicture(const Picture& picture);
+
     /// Redraws the views above this one that show it through their transparent pixels; for a
     /// change of this view's visibility.
     void redrawOverlapping() const;

@@ -94,6 +94,27 @@ Win32Control* Win32Control::of(HWND window) {
     return reinterpret_cast<Win32Control*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
+void Win32Control::setAccessibleText(const std::string& name, const std::string& description) {
+    if (kind_ == ControlKind::Image) {
+        // An image view's window text is its name.
+        SetWindowTextW(window_, widen(name).c_str());
+        describeControl(window_, {L"", widen(description)});
+    } else {
+        describeControl(window_, {widen(name), widen(description)});
+    }
+}
+
+void Win32Control::setPicture(const Picture& picture, const Rect& place) {
+    if (image_ == nullptr) {
+        return;
+    }
+    // The old place and the new one are drawn again, with what shows through them.
+    image_->redrawOverlapping();
+    MoveWindow(window_, scaled(place.x), scaled(place.y), scaled(place.w), scaled(place.h), FALSE);
+    image_->setPicture(picture);
+    image_->redrawOverlapping();
+}
+
 void Win32Control::setVisible(bool visible) {
     if (visible == isVisible()) {
         return;

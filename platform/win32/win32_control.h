@@ -27,6 +27,8 @@ class Win32Control : public Control {
     bool isChecked() const override;
     void setChecked(bool checked) override;
     void onClick(std::function<void()> handler) override { click_ = std::move(handler); }
+    void setAccessibleText(const std::string& name, const std::string& description) override;
+    void setPicture(const Picture& picture, const Rect& place) override;
 
     HWND window() const { return window_; }
     Win32Form& form() const { return form_; }

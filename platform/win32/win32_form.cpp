@@ -312,6 +312,10 @@ void Win32Form::takeFocus() {
     SetFocus(window_);
 }
 
+void Win32Form::setCaption(const std::string& caption) {
+    SetWindowTextW(window_, widen(caption).c_str());
+}
+
 void Win32Form::setAccessibleText(const std::string& name, const std::string& description) {
     accessibleText_ = {widen(name), widen(description)};
     notifyAccessibleTextChanged(window_);

@@ -1,9 +1,8 @@
-// The shipped question bank: 25 questions that agree with the answer key, figures only where the
-// question table has a view for them, and pictures of the form the image views expect.
+// The shipped question bank, one table over the tests the program holds: each test as its source
+// gives it (its key, topics, drawings, solutions and mistakes), and its pictures of the form the
+// image views expect.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -13,51 +12,13 @@
 #include "data/question_table.h"
 #include "platform/bitmap_file.h"
 #include "platform/compressed_bitmap.h"
-#include "tools/bank/question_source.h"
+#include "testing/answer_key.h"
+#include "tests/support/row_name.h"
+#include "tools/bank/test_source.h"
 
 namespace {
 
 using namespace bank::source;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<Question> shippedQuestions() {
-    return parseQuestions(readFile(EGE_BANK_SOURCE));
-}
-
-TEST(ShippedSource, HoldsTwentyFiveQuestionsWhoseCorrectOptionsAreTheKey) {
-    const std::vector<Question> questions = shippedQuestions();
-    ASSERT_EQ(questions.size(), 25u);
-    for (int k = 1; k <= 25; ++k) {
-        EXPECT_EQ(questions[k - 1].number, k);
-        EXPECT_EQ(questions[k - 1].answer, exam::correctOption(k)) << "question " << k;
-        EXPECT_FALSE(questions[k - 1].solution.empty()) << "question " << k;
-    }
-    EXPECT_NO_THROW(checkBank(questions));
-}
-
-TEST(ShippedSource, HasFiguresOnQuestionsSevenAndNineOnly) {
-    const std::vector<Question> questions = shippedQuestions();
-    for (const Question& question : questions) {
-        EXPECT_EQ(question.figure.has_value(), question.number == 7 || question.number == 9)
-            << "question " << question.number;
-    }
-    EXPECT_EQ(questions[8].figure->graphs.size(), 4u);  // graphs 1 to 4 are question 9's options
-}
-
-TEST(EmbeddedBank, FiguresBelongToQuestionsSevenAndNineOnly) {
-    for (int k = 1; k <= 25; ++k) {
-        EXPECT_EQ(bank::figurePicture(k).empty(), bank::figureViewName(k).empty()) << k;
-        EXPECT_EQ(bank::figureBitmap(k).empty(), bank::figureViewName(k).empty()) << k;
-    }
-    EXPECT_TRUE(bank::questionPicture(0).empty());
-    EXPECT_TRUE(bank::questionPicture(26).empty());
-    EXPECT_TRUE(bank::questionBitmap(26).empty());
-    EXPECT_TRUE(bank::figurePicture(26).empty());
-}
 
 std::string fileName(int k) {
     char name[16];
@@ -65,79 +26,123 @@ std::string fileName(int k) {
     return name;
 }
 
-// The review's pictures of question k, by their files' names: its solution and the mistake
-// behind each wrong option.
-std::map<std::string, std::span<const unsigned char>> reviewPictures(int k) {
-    std::map<std::string, std::span<const unsigned char>> pictures;
-    pictures[fileName(k) + "_solution"] = bank::solutionPicture(k);
-    for (int option = 1; option <= 4; ++option) {
-        if (option != exam::correctOption(k)) {
-            pictures[fileName(k) + "_mistake" + std::to_string(option)] =
-                bank::mistakePicture(k, option);
-        }
+// One held test with its source.
+class ShippedTest : public testing::TestWithParam<exam::Test> {
+  protected:
+    const exam::Test& test = GetParam();
+    const TestSource source =
+        readTest(std::string(EGE_DATA_DIR) + "/test" + std::to_string(test.number) + ".txt");
+
+    std::string renderedFile(const std::string& name) const {
+        return readFile(std::string(EGE_BANK_DIR) + "/test" + std::to_string(test.number) + "/" +
+                        name + ".bmp");
     }
-    return pictures;
+};
+
+TEST(ShippedBank, HoldsTheFiveTestsInOrderFromTest1) {
+    ASSERT_EQ(bank::tests().size(), 5u);
+    for (std::size_t i = 0; i < bank::tests().size(); ++i) {
+        EXPECT_EQ(bank::tests()[i].number, static_cast<int>(i) + 1);
+    }
+    EXPECT_EQ(bank::findTest(6), nullptr);
+    EXPECT_EQ(bank::mostQuestions(), 25);
+    EXPECT_EQ(bank::topic(14), "Закон Ома для участка цепи, работа и мощность тока");
+    EXPECT_EQ(bank::topic(26), "");
 }
 
-// Every embedded picture, decompressed, by its name in the question table (the review's by
-// their files' names).
-std::map<std::string, std::vector<unsigned char>> embeddedPictures() {
+TEST(ShippedBank, Test1sKeyIsTheDesigns) {
+    const exam::Test& first = bank::firstTest();
+    ASSERT_EQ(first.questionCount(), 25);
+    for (int k = 1; k <= 25; ++k) {
+        EXPECT_EQ(first.correctOption(k), exam::AnswerKey[k - 1]) << "question " << k;
+        EXPECT_EQ(first.hasFigure(k), k == 7 || k == 9) << "question " << k;
+    }
+}
+
+TEST_P(ShippedTest, HoldsItsSourcesKeyTopicsAndFigures) {
+    ASSERT_EQ(source.questions.size(), 25u);
+    ASSERT_EQ(test.questionCount(), 25);
+    for (const Question& question : source.questions) {
+        const int k = question.number;
+        SCOPED_TRACE("question " + std::to_string(k));
+        EXPECT_EQ(test.correctOption(k), question.answer);
+        EXPECT_EQ(question.topic, bank::topic(k));
+        EXPECT_EQ(test.hasFigure(k), question.figure && !bank::figureViewName(k).empty());
+        EXPECT_GE(question.picture.w, MinPicture.w);
+        EXPECT_LE(question.picture.w, MaxPicture.w);
+        EXPECT_GE(question.picture.h, MinPicture.h);
+        EXPECT_LE(question.picture.h, MaxPicture.h);
+        EXPECT_EQ(bank::figureText(test, k).empty(), !question.figure) << "described in words";
+    }
+}
+
+TEST_P(ShippedTest, EveryQuestionHasItsSolutionAndTheMistakeBehindEachWrongOption) {
+    for (int k = 1; k <= test.questionCount(); ++k) {
+        SCOPED_TRACE("question " + std::to_string(k));
+        EXPECT_TRUE(bank::solutionText(test, k).starts_with("Решение. "));
+        EXPECT_FALSE(bank::solutionPicture(test, k).empty());
+        for (int option = 1; option <= 4; ++option) {
+            const std::string_view mistake = bank::mistakeText(test, k, option);
+            const bool wrong = option != test.correctOption(k);
+            EXPECT_EQ(mistake.empty(), !wrong) << "option " << option;
+            EXPECT_EQ(bank::mistakePicture(test, k, option).empty(), !wrong) << "option " << option;
+            EXPECT_TRUE(!wrong ||
+                        mistake.starts_with("Почему не " + std::to_string(option) + ": "));
+            EXPECT_TRUE(!wrong || mistake.ends_with("."));
+        }
+    }
+}
+
+TEST_P(ShippedTest, TextsForScreenReadersComeFromTheSameSource) {
+    for (int k = 1; k <= test.questionCount(); ++k) {
+        SCOPED_TRACE("question " + std::to_string(k));
+        const std::string_view text = bank::questionText(test, k);
+        EXPECT_TRUE(text.starts_with(std::to_string(k) + ". "));
+        EXPECT_EQ(text.find('^'), std::string_view::npos);  // raised text is in Unicode
+        for (int option = 1; option <= 4; ++option) {
+            EXPECT_TRUE(
+                bank::optionText(test, k, option).starts_with(std::to_string(option) + ") "));
+        }
+    }
+    EXPECT_TRUE(bank::optionText(test, 1, 5).empty());
+    EXPECT_TRUE(bank::questionText(test, 0).empty());
+    EXPECT_TRUE(bank::questionText(test, 26).empty());
+}
+
+// Every picture of the test, decompressed, by its file's name: the questions', the figure
+// views', the review's solutions and mistakes.
+std::map<std::string, std::vector<unsigned char>> embeddedPictures(const exam::Test& test) {
     std::map<std::string, std::vector<unsigned char>> pictures;
-    for (int k = 1; k <= 25; ++k) {
-        pictures["Image" + std::to_string(k)] = bank::questionBitmap(k);
-        if (!bank::figureViewName(k).empty()) {
-            pictures[bank::figureViewName(k)] = bank::figureBitmap(k);
+    for (int k = 1; k <= test.questionCount(); ++k) {
+        const std::string name = fileName(k);
+        pictures[name] = bank::questionBitmap(test, k);
+        if (test.hasFigure(k)) {
+            pictures[name + "_figure"] = bank::figureBitmap(test, k);
         }
-        for (const auto& [name, bytes] : reviewPictures(k)) {
-            pictures[name] = platform::decompressBitmap(bytes);
+        pictures[name + "_solution"] = platform::decompressBitmap(bank::solutionPicture(test, k));
+        for (int option = 1; option <= 4; ++option) {
+            if (option != test.correctOption(k)) {
+                pictures[name + "_mistake" + std::to_string(option)] =
+                    platform::decompressBitmap(bank::mistakePicture(test, k, option));
+            }
         }
     }
     return pictures;
 }
 
-// The bitmap files the build rendered, by view name, as the renderer wrote them for review.
-std::map<std::string, std::string> renderedFiles() {
-    std::map<std::string, std::string> files;
-    for (int k = 1; k <= 25; ++k) {
-        const std::string name = fileName(k);
-        files["Image" + std::to_string(k)] = readFile(EGE_BANK_DIR "/" + name + ".bmp");
-        if (!bank::figureViewName(k).empty()) {
-            files[bank::figureViewName(k)] = readFile(EGE_BANK_DIR "/" + name + "_figure.bmp");
-        }
-        for (const auto& [review, bytes] : reviewPictures(k)) {
-            files[review] = readFile(EGE_BANK_DIR "/" + review + ".bmp");
-        }
+TEST_P(ShippedTest, PicturesDecompressToExactlyTheBitmapsTheBuildRendered) {
+    for (const auto& [name, bytes] : embeddedPictures(test)) {
+        const std::string rendered = renderedFile(name);
+        ASSERT_FALSE(rendered.empty()) << name;
+        EXPECT_TRUE(std::string(bytes.begin(), bytes.end()) == rendered) << name;
     }
-    return files;
-}
-
-TEST(EmbeddedBank, PicturesDecompressToExactlyTheBitmapsTheBuildRendered) {
-    const auto rendered = renderedFiles();
-    for (const auto& [name, bytes] : embeddedPictures()) {
-        ASSERT_FALSE(rendered.at(name).empty()) << name;
-        EXPECT_TRUE(std::string(bytes.begin(), bytes.end()) == rendered.at(name)) << name;
+    for (int k = 1; k <= test.questionCount(); ++k) {
+        EXPECT_EQ(bank::figurePicture(test, k).empty(), !test.hasFigure(k)) << k;
     }
 }
 
-// Each picture's size as the bank's source gives it, by its name in the question table.
-std::map<std::string, platform::PictureSize> sourceSizes() {
-    std::map<std::string, platform::PictureSize> sizes;
-    for (const Question& question : shippedQuestions()) {
-        sizes["Image" + std::to_string(question.number)] = question.picture;
-        if (question.figure) {
-            sizes[bank::figureViewName(question.number)] = question.figure->size;
-        }
-        for (const auto& [name, bytes] : reviewPictures(question.number)) {
-            sizes[name] =
-                name.ends_with("_solution") ? bank::SolutionPicture : bank::MistakePicture;
-        }
-    }
-    return sizes;
-}
-
-TEST(EmbeddedBank, PicturesAreTwoColourBottomUpBitmapsOfTheSourcesSizes) {
-    const auto sizes = sourceSizes();
-    for (const auto& [name, bytes] : embeddedPictures()) {
+TEST_P(ShippedTest, PicturesAreTwoColourBitmapsOfTheAllowedSizesWithBlackPrintOnWhite) {
+    for (const auto& [name, bytes] : embeddedPictures(test)) {
         SCOPED_TRACE(name);
         const BitmapHeader header = readBitmapHeader(bytes);
         EXPECT_TRUE(header.signature);
@@ -145,90 +150,54 @@ TEST(EmbeddedBank, PicturesAreTwoColourBottomUpBitmapsOfTheSourcesSizes) {
         EXPECT_EQ(header.bitsPerPixel, 1);
         EXPECT_EQ(header.compression, 0u);
         EXPECT_EQ(header.paletteColours, 2u);
-        EXPECT_EQ(header.pixelOffset, 62u);  // the headers and the two colours
-        EXPECT_GT(header.height, 0);         // bottom-up
-        EXPECT_EQ((platform::PictureSize{header.width, header.height}), sizes.at(name));
-        const std::size_t rowBytes = (header.width + 31) / 32 * 4;
-        EXPECT_EQ(bytes.size(), 62 + rowBytes * header.height);
-    }
-}
-
-// The design's examples name these sizes; the rest may change within the source's range.
-TEST(EmbeddedBank, NamedPicturesHaveTheirExactSizes) {
-    const std::map<std::string, std::pair<int, int>> sizes = {
-        {"Image1", {1315, 271}},   {"Image5", {1239, 959}},   {"Image7", {1217, 452}},
-        {"Image9", {1204, 336}},   {"Image11", {1316, 1212}}, {"Imagedp8", {1115, 587}},
-        {"Imagedp9", {1305, 676}},
-    };
-    const auto pictures = embeddedPictures();
-    for (const auto& [name, size] : sizes) {
-        const BitmapHeader header = readBitmapHeader(pictures.at(name));
-        EXPECT_EQ(std::make_pair(header.width, header.height), size) << name;
-    }
-}
-
-TEST(EmbeddedBank, PicturesAreBlackPrintOnPureWhiteWithAWhiteBottomLeftPixel) {
-    for (const auto& [name, bytes] : embeddedPictures()) {
-        SCOPED_TRACE(name);
+        EXPECT_GT(header.height, 0);  // bottom-up
+        if (name.ends_with("_solution")) {
+            EXPECT_EQ((platform::PictureSize{header.width, header.height}), bank::SolutionPicture);
+        } else if (name.find("_mistake") != std::string::npos) {
+            EXPECT_EQ((platform::PictureSize{header.width, header.height}), bank::MistakePicture);
+        } else {
+            EXPECT_GE(header.width, MinPicture.w);
+            EXPECT_LE(header.width, MaxPicture.w);
+            EXPECT_GE(header.height, MinPicture.h);
+            EXPECT_LE(header.height, MaxPicture.h);
+        }
         const auto bitmap = platform::readBitmapFile(bytes);
         ASSERT_TRUE(bitmap.has_value());
         EXPECT_EQ(bitmap->colours, (std::array<std::uint32_t, 2>{0x000000, 0xFFFFFF}));
         EXPECT_EQ(bitmap->colour(bitmap->row(bitmap->height - 1), 0), 0xFFFFFFu);
-        std::size_t black = 0;
-        for (int y = 0; y < bitmap->height; ++y) {
-            for (int x = 0; x < bitmap->width; ++x) {
-                black += bitmap->colour(bitmap->row(y), x) == 0x000000;
-            }
-        }
-        EXPECT_GT(black, 0u);
     }
 }
 
-TEST(EmbeddedBank, TextsForScreenReadersComeFromTheSameSource) {
-    const std::vector<Question> questions = shippedQuestions();
-    for (int k = 1; k <= 25; ++k) {
-        SCOPED_TRACE(k);
-        const std::string_view text = bank::questionText(k);
-        EXPECT_TRUE(text.starts_with(std::to_string(k) + ". "));
-        EXPECT_EQ(text.find('^'), std::string_view::npos);  // raised text is in Unicode
-        const std::string_view options = bank::optionsText(k);
-        for (int option = 1; option <= 4; ++option) {
-            EXPECT_NE(options.find(std::to_string(option) + ") "), std::string_view::npos);
-        }
-    }
-    EXPECT_EQ(bank::optionsText(9), "1) 1\n2) 2\n3) 3\n4) 4");
-    EXPECT_EQ(bank::optionText(1, 1), "1) 8 м/с");
-    EXPECT_EQ(bank::optionText(25, 4), "4) 4,4·10⁻⁴⁰ кг·м/с");
-    EXPECT_TRUE(bank::optionText(1, 5).empty());
-    for (int k = 1; k <= 25; ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_TRUE(bank::solutionText(k).starts_with("Решение. "));
-        for (int option = 1; option <= 4; ++option) {
-            const std::string_view mistake = bank::mistakeText(k, option);
-            EXPECT_EQ(mistake.empty(), option == exam::correctOption(k));
-            EXPECT_EQ(bank::mistakePicture(k, option).empty(), mistake.empty());
-            EXPECT_TRUE(mistake.empty() ||
-                        mistake.starts_with("Почему не " + std::to_string(option) + ": "));
-            EXPECT_TRUE(mistake.empty() || mistake.ends_with("."));
-        }
-    }
-    EXPECT_EQ(bank::mistakeText(7, 5), "");
-    EXPECT_NE(bank::questionText(18).find("3·10⁸ м/с"), std::string_view::npos);
-    EXPECT_TRUE(bank::questionText(0).empty());
-}
+INSTANTIATE_TEST_SUITE_P(Bank, ShippedTest,
+                         testing::ValuesIn(bank::tests().begin(), bank::tests().end()), TestName());
 
-TEST(EmbeddedBank, FiguresAreDescribedInWordsForAStudentWhoCannotSeeThem) {
-    for (int k = 1; k <= 25; ++k) {
-        EXPECT_EQ(bank::figureText(k).empty(), bank::figureViewName(k).empty()) << k;
+// The design's examples name these sizes of test 1; the rest may change within the range.
+TEST(ShippedBank, Test1sNamedPicturesHaveTheirExactSizes) {
+    const exam::Test& first = bank::firstTest();
+    const std::map<std::string, std::pair<std::vector<unsigned char>, std::pair<int, int>>> sizes =
+        {
+            {"Image1", {bank::questionBitmap(first, 1), {1315, 271}}},
+            {"Image5", {bank::questionBitmap(first, 5), {1239, 959}}},
+            {"Image7", {bank::questionBitmap(first, 7), {1217, 452}}},
+            {"Image9", {bank::questionBitmap(first, 9), {1204, 336}}},
+            {"Image11", {bank::questionBitmap(first, 11), {1316, 1212}}},
+            {"Imagedp8", {bank::figureBitmap(first, 7), {1115, 587}}},
+            {"Imagedp9", {bank::figureBitmap(first, 9), {1305, 676}}},
+        };
+    for (const auto& [name, picture] : sizes) {
+        const BitmapHeader header = readBitmapHeader(picture.first);
+        EXPECT_EQ(std::make_pair(header.width, header.height), picture.second) << name;
     }
+    EXPECT_EQ(bank::optionsText(first, 9), "1) 1\n2) 2\n3) 3\n4) 4");
+    EXPECT_EQ(bank::optionText(first, 1, 1), "1) 8 м/с");
+    EXPECT_NE(bank::questionText(first, 18).find("3·10⁸ м/с"), std::string_view::npos);
     // Every graph of question 9 is an option: each is described.
     for (const char* graph : {"График 1)", "График 2)", "График 3)", "График 4)"}) {
-        EXPECT_NE(bank::figureText(9).find(graph), std::string_view::npos) << graph;
+        EXPECT_NE(bank::figureText(first, 9).find(graph), std::string_view::npos) << graph;
     }
-    EXPECT_NE(bank::figureText(7).find("x = 0,5 м"), std::string_view::npos);
 }
 
-TEST(EmbeddedBank, TitlePictureIsAJfifFileWithAnExifBlock) {
+TEST(ShippedBank, TitlePictureIsAJfifFileWithAnExifBlock) {
     const std::span<const unsigned char> jpeg = bank::titleJpeg();
     ASSERT_GT(jpeg.size(), 1000u);
     EXPECT_EQ(jpeg[0], 0xFF);

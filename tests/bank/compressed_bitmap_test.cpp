@@ -22,7 +22,7 @@ Bytes compressed(const Bytes& bytes) {
 }
 
 Bytes carried(int question) {
-    const auto picture = bank::questionPicture(question);
+    const auto picture = bank::questionPicture(bank::firstTest(), question);
     return {picture.begin(), picture.end()};
 }
 
@@ -33,13 +33,13 @@ void putSize(Bytes& file, std::uint32_t size) {
 }
 
 TEST(CompressedBitmap, GivesTheWholeFileItHolds) {
-    const Bytes file = bank::questionBitmap(5);
+    const Bytes file = bank::questionBitmap(bank::firstTest(), 5);
     ASSERT_GT(file.size(), 62u);
     EXPECT_EQ(platform::decompressBitmap(compressed(file)), file);
 }
 
 TEST(CompressedBitmap, GivesNothingForDamagedOrIncompleteData) {
-    const Bytes file = bank::questionBitmap(11);
+    const Bytes file = bank::questionBitmap(bank::firstTest(), 11);
     const struct {
         const char* what;
         std::function<Bytes()> data;

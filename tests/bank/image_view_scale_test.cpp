@@ -18,13 +18,13 @@ using platform::qt::ImageView;
 TEST(ScaledImageView, SamplesAQuestionForTheScreensPixelsFromItsFullPicture) {
     ASSERT_DOUBLE_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.5);
     for (const int question : {1, 11}) {
-        const std::vector<unsigned char> file = bank::questionBitmap(question);
+        const std::vector<unsigned char> file = bank::questionBitmap(bank::firstTest(), question);
         const std::optional<platform::BitmapFile> full = platform::readBitmapFile(file);
         ASSERT_TRUE(full.has_value());
         QWidget parent;
-        const ImageView view(
-            {PictureFormat::CompressedBitmap, bank::questionPicture(question), false, true},
-            {681, 329}, &parent);
+        const ImageView view({PictureFormat::CompressedBitmap,
+                              bank::questionPicture(bank::firstTest(), question), false, true},
+                             {681, 329}, &parent);
         const QImage& shown = view.shownPicture();
         EXPECT_DOUBLE_EQ(shown.devicePixelRatio(), 1.5);
         // The display rule for the view's 1021 x 493 pixels of the screen.

@@ -87,11 +87,33 @@ TEST(ImageView, ShrinksByDroppingWholeRowsAndColumnsFromTheTopLeftCorner) {
 
 TEST(ImageView, IsReadyToDrawWhenCreatedEvenWhileHidden) {
     QWidget parent;
-    auto* view =
-        new ImageView({PictureFormat::CompressedBitmap, bank::questionPicture(11), false, true},
-                      {681, 329}, &parent);
+    auto* view = new ImageView({PictureFormat::CompressedBitmap,
+                                bank::questionPicture(bank::firstTest(), 11), false, true},
+                               {681, 329}, &parent);
     view->hide();
     EXPECT_EQ(view->shownPicture().size(), QSize(357, 329));
+}
+
+// Another test's question in the same view: ready at once for its own place, as a view made with
+// it would be; a picture held only while shown waits until it is drawn.
+TEST(ImageView, TakesAnotherPictureAndPlaceReadyAsANewViewWouldBe) {
+    QWidget parent;
+    auto* view = new ImageView(
+        {PictureFormat::CompressedBitmap, bank::questionPicture(bank::firstTest(), 7), false, true},
+        {681, 169}, &parent);
+    const exam::Test& test2 = *bank::findTest(2);
+    const platform::Picture other{PictureFormat::CompressedBitmap, bank::questionPicture(test2, 7),
+                                  false, true};
+    view->setPicture(other, {681, 329});
+    const ImageView made(other, {681, 329}, &parent);
+    EXPECT_EQ(view->size(), QSize(681, 329));
+    EXPECT_FALSE(view->shownPicture().isNull());
+    EXPECT_TRUE(view->shownPicture() == made.shownPicture());
+
+    platform::Picture whileShown = other;
+    whileShown.whileShown = true;
+    view->setPicture(whileShown, {681, 329});
+    EXPECT_TRUE(view->shownPicture().isNull()) << "the picture before is let go";
 }
 
 // Every view of the bank draws from its compressed picture exactly the pixels, see-through ones
@@ -106,12 +128,14 @@ TEST(ImageView, ShowsEveryCompressedPictureOfTheBankAsItsUncompressedBitmap) {
     };
     std::vector<View> views;
     for (int k = 1; k <= 25; ++k) {
-        views.push_back({"Image" + std::to_string(k), bank::questionPicture(k),
-                         bank::questionBitmap(k), bank::questionViewPlace(k),
+        views.push_back({"Image" + std::to_string(k), bank::questionPicture(bank::firstTest(), k),
+                         bank::questionBitmap(bank::firstTest(), k),
+                         bank::questionViewPlace(k, bank::firstTest().hasFigure(k)),
                          bank::stretchesPicture(k)});
         if (!bank::figureViewName(k).empty()) {
-            views.push_back({bank::figureViewName(k), bank::figurePicture(k), bank::figureBitmap(k),
-                             bank::figureViewPlace(k), false});
+            views.push_back({bank::figureViewName(k), bank::figurePicture(bank::firstTest(), k),
+                             bank::figureBitmap(bank::firstTest(), k), bank::figureViewPlace(k),
+                             false});
         }
     }
     ASSERT_EQ(views.size(), 27u);
@@ -130,7 +154,7 @@ TEST(ImageView, ShowsEveryCompressedPictureOfTheBankAsItsUncompressedBitmap) {
 }
 
 TEST(ImageView, LeavesTheViewEmptyWhenACompressedPictureIsDamaged) {
-    const std::span<const unsigned char> carried = bank::questionPicture(5);
+    const std::span<const unsigned char> carried = bank::questionPicture(bank::firstTest(), 5);
     std::vector<unsigned char> changed(carried.begin(), carried.end());
     changed[changed.size() / 2] ^= 0x5A;
     for (const std::span<const unsigned char> bytes :
@@ -162,7 +186,7 @@ TEST(ImageView, DrawsTheTitlePictureOpaqueAtItsNaturalSizeOnceDrawn) {
 
 TEST(ImageView, APictureShownOnlyWhileShownIsHeldFromItsFirstDrawingUntilHidden) {
     const Picture solution{.format = PictureFormat::CompressedBitmap,
-                           .bytes = bank::solutionPicture(7),
+                           .bytes = bank::solutionPicture(bank::firstTest(), 7),
                            .transparent = true,
                            .whileShown = true};
     QWidget parent;

@@ -108,15 +108,17 @@ TEST(TextsSource, HoldsEveryTextAsRunsAndNoArrayForAnEmptyMistake) {
     Question question = questionWith("Ошибки: 1) a; 3) mv^{2}; 4) c");
     question.text = "Сила F_{1}";
     question.options = {"1 Н", "2 Н", "3 Н", "4 Н"};
-    const std::string source = textsSource({question});
-    EXPECT_NE(source.find("constexpr TextRun q05_text[] = {\n    {\"Сила F\", Script::Normal},\n"
+    const std::string source = textsSource({TestSource{3, ".", {question}, {}}});
+    EXPECT_NE(source.find("constexpr TextRun t3_q05_text[] = {\n    {\"Сила F\", Script::Normal},\n"
                           "    {\"1\", Script::Sub},\n};"),
               std::string::npos)
         << source;
     EXPECT_NE(source.find("{\"2\", Script::Super}"), std::string::npos);
-    EXPECT_EQ(source.find("q05_mistake2"), std::string::npos);
-    EXPECT_NE(source.find("{q05_mistake1, Text{}, q05_mistake3, q05_mistake4}"), std::string::npos)
+    EXPECT_EQ(source.find("t3_q05_mistake2"), std::string::npos);
+    EXPECT_NE(source.find("{t3_q05_mistake1, Text{}, t3_q05_mistake3, t3_q05_mistake4}"),
+              std::string::npos)
         << source;
+    EXPECT_NE(source.find("case 3:\n            return test3;"), std::string::npos) << source;
 }
 
 }  // namespace

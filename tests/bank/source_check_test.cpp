@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "testing/answer_key.h"
 #include "tests/support/row_name.h"
 #include "tools/bank/question_source.h"
 
@@ -21,13 +22,26 @@ constexpr const char* Figure =
     "Описание: Синусоида;\n"
     "1) гребень при x = 0,5 м.\n";
 
+std::string topic(int k) {
+    return "Тема номер " + std::to_string(k);
+}
+
+std::vector<std::string> topics() {
+    std::vector<std::string> all;
+    for (int k = 1; k <= 25; ++k) {
+        all.push_back(topic(k));
+    }
+    return all;
+}
+
 // A complete, correct source of 25 questions; `edit` may change question k's lines.
 std::string source(const std::function<std::string(int k, std::string lines)>& edit) {
     std::string text = "# комментарий\n";
     for (int k = 1; k <= 25; ++k) {
-        std::string lines = "Вопрос " + std::to_string(k) + "\nКартинка: 1200 × 400\n" +
+        std::string lines = "Вопрос " + std::to_string(k) + "\nТема: " + topic(k) +
+                            "\nКартинка: 1200 × 400\n" +
                             "Текст: Условие\nпродолжение.\n1) a\n2) b\n3) c\n4) d\n" +
-                            "Ответ: " + std::to_string(exam::correctOption(k)) + "\n" +
+                            "Ответ: " + std::to_string(exam::AnswerKey[k - 1]) + "\n" +
                             (k == 7 || k == 9 ? Figure : "") + "Решение: решение\n";
         text += edit ? edit(k, lines) : lines;
     }
@@ -43,6 +57,7 @@ struct FaultRow {
     std::string name;
     std::function<std::string(int, std::string)> edit;
     std::string message;  // a part of the message the teacher sees
+    int test = 1;
 
     friend void PrintTo(const FaultRow& row, std::ostream* out) { *out << row.name; }
 };
@@ -52,7 +67,7 @@ class SourceFault : public testing::TestWithParam<FaultRow> {};
 TEST_P(SourceFault, StopsWithAMessageNamingWhatToFix) {
     const FaultRow& row = GetParam();
     try {
-        checkBank(parseQuestions(source(row.edit)));
+        checkTest(row.test, parseQuestions(source(row.edit)), topics());
         FAIL() << "accepted";
     } catch (const SourceError& error) {
         EXPECT_NE(std::string(error.what()).find(row.message), std::string::npos) << error.what();
@@ -90,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return k == 4 ? replaced(lines, "Решение:", "Описание: рисунок\nРешение:")
                                    : lines;
                  },
-                 "строка 41: описание бывает только у рисунка"},
+                 "строка 45: описание бывает только у рисунка"},
         FaultRow{"PictureNarrowerThanAnyPictureOfTheTest",
                  [](int k, std::string lines) {
                      return k == 3 ? replaced(lines, "1200 × 400", "1000 × 400") : lines;
@@ -118,17 +133,42 @@ INSTANTIATE_TEST_SUITE_P(
                  [](int k, std::string lines) {
                      return k == 2 ? replaced(lines, "1) a", "1) 10^{8 м/с") : lines;
                  },
-                 "Вопрос 2, строка 16: не закрыта фигурная скобка после «1) 10^{»"},
+                 "Вопрос 2, строка 18: не закрыта фигурная скобка после «1) 10^{»"},
         FaultRow{"PowerOfACutOffCharacterNamesTheQuestionAndItsLine",
                  [](int k, std::string lines) {
                      return k == 2 ? replaced(lines, "1) a", "1) 10^\xD0") : lines;
                  },
-                 "Вопрос 2, строка 16: после «^» символ UTF-8 оборван в конце строки"},
+                 "Вопрос 2, строка 18: после «^» символ UTF-8 оборван в конце строки"},
         FaultRow{"StrayLineNamesItsLine",
                  [](int k, std::string lines) {
                      return k == 1 ? replaced(lines, "Ответ: 4\n", "Ответ: 4\nлишнее\n") : lines;
                  },
-                 "строка 11: непонятная строка «лишнее»"}),
+                 "строка 12: непонятная строка «лишнее»"},
+        FaultRow{"TopicThatIsNotItsNumbersNamesTestQuestionAndLine",
+                 [](int k, std::string lines) {
+                     return k == 5 ? replaced(lines, topic(5), topic(6)) : lines;
+                 },
+                 "Тест 2, вопрос 5, строка 47: тема «Тема номер 6» не та: тема вопроса 5 — "
+                 "«Тема номер 5»",
+                 2},
+        FaultRow{"QuestionWithoutATopic",
+                 [](int k, std::string lines) {
+                     return k == 3 ? replaced(lines, "Тема: " + topic(3) + "\n", "") : lines;
+                 },
+                 "Тест 1, вопрос 3: нет строки «Тема:»"},
+        FaultRow{"DrawingOutsideTheTestsFolder",
+                 [](int k, std::string lines) {
+                     return k == 4 ? replaced(lines, "Решение:",
+                                              "Рисунок: ../q04.svg\nОписание: рисунок\nРешение:")
+                                   : lines;
+                 },
+                 "строка 45: рисунок — файл SVG в папке теста", 3},
+        FaultRow{"DrawingInThePictureWithoutWords",
+                 [](int k, std::string lines) {
+                     return k == 4 ? replaced(lines, "Решение:", "Рисунок: test3/q04.svg\nРешение:")
+                                   : lines;
+                 },
+                 "Вопрос 4: у рисунка нет описания", 3}),
     RowName());
 
 TEST(Source, ReadsEveryFieldOfAQuestion) {
@@ -153,7 +193,39 @@ TEST(Source, ReadsEveryFieldOfAQuestion) {
     // Its lines join, also one that starts like an option.
     EXPECT_EQ(seventh.figure->description, "Синусоида; 1) гребень при x = 0,5 м.");
     EXPECT_EQ(seventh.options[0], "a");
-    EXPECT_NO_THROW(checkBank(questions));
+    EXPECT_EQ(seventh.topic, topic(7));
+    EXPECT_NO_THROW(checkTest(1, questions, topics()));
+}
+
+// Tests 2 to 5 have keys of their own and drawings on any question: in a figure view on
+// questions 7 and 9 (or none there), in the question's picture elsewhere.
+TEST(Source, OtherTestsTakeTheirKeyFromTheFileAndDrawingsAnywhere) {
+    const std::vector<Question> questions = parseQuestions(source([](int k, std::string lines) {
+        if (k == 7) {
+            return replaced(lines, Figure, "");
+        }
+        if (k == 8) {
+            lines = replaced(
+                lines, "Решение:", "Рисунок: test4/q08.svg\nОписание: цепь из двух ламп\nРешение:");
+        }
+        const std::string answer = "Ответ: " + std::to_string(exam::AnswerKey[k - 1]);
+        return replaced(lines, answer, "Ответ: " + std::to_string(5 - exam::AnswerKey[k - 1]));
+    }));
+    EXPECT_NO_THROW(checkTest(4, questions, topics()));
+    EXPECT_EQ(questions[7].figure->drawing, "test4/q08.svg");
+    EXPECT_THROW(checkTest(1, questions, topics()), SourceError);
+}
+
+TEST(Source, TopicsAreNumberedLinesAndTestsAreNamedByTheirFiles) {
+    std::string table = "# комментарий\n\n";
+    for (int k = 1; k <= 25; ++k) {
+        table += std::to_string(k) + ". " + topic(k) + "\n";
+    }
+    EXPECT_EQ(parseTopics(table), topics());
+    EXPECT_THROW(parseTopics("1. Кинематика\n3. Динамика\n"), SourceError);
+    EXPECT_EQ(testNumberOf("/data/test3.txt"), 3);
+    EXPECT_EQ(testNumberOf("test1.txt"), 1);
+    EXPECT_THROW(testNumberOf("/data/test6.txt"), SourceError);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@ shopt -s inherit_errexit  # a failed wait inside $(...) ends the script too
 export LANG=C.UTF-8 LC_ALL=C.UTF-8  # xdotool matches Cyrillic captions only in an installed locale
 APP_CAPTION='Подготовка к ЕГЭ по физике. Часть А.'
 DETAILS_CAPTION='Подробный результат решения теста №1'
+# The question bank's sources, from which the expected reports take the tests' keys.
+BANK_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../data" && pwd)
+EXPECTED_REPORT=$(dirname "${BASH_SOURCE[0]}")/expected_report.py
 SAVE_CAPTION='Сохранить как...'
 TIMEOUT_TENTHS=${TIMEOUT_TENTHS:-100}
 
@@ -427,11 +430,26 @@ register() {
     dismiss Warning
 }
 
-# "Выбор теста" → "Тест 1".
-start_test_1() {
-    choose Form1 N2 "$1" N3
+# "Выбор теста" → "Тест N": start_test WINDOW N.
+start_test() {
+    local items=(N3 N4 N5 N6 N51)
+    choose Form1 N2 "$1" "${items[$2 - 1]}"
     # A click on the question's picture sooner would be taken for a double-click's second.
     sleep "$DELIBERATE_PAUSE"
+}
+
+start_test_1() {
+    start_test "$1" 1
+}
+
+# The key of test N: its correct options from question 1 on, separated by spaces.
+key_of() {
+    python3 "$EXPECTED_REPORT" "$BANK_DIR" key "$1"
+}
+
+# The details window's caption while it shows test N.
+details_caption() {
+    echo "Подробный результат решения теста №$1"
 }
 
 # How long a student takes between two deliberate clicks: longer than the system's double-click
@@ -476,13 +494,15 @@ readable() {
     iconv -f CP1251 -t UTF-8 "$1" | sed 's/\r$/\\r/; s/$/|/'
 }
 
-# Compares the report file's bytes with the expected report given as UTF-8 text with LF line ends
-# on standard input, which is turned into Windows-1251 with CR LF.
+# Compares the report file's bytes with the report the program writes of test TEST with these
+# entries and the CHOSEN options from question 1 on ("-" or none for a question left unanswered):
+# expect_report FILE TEST SURNAME FIRST_NAME PATRONYMIC CLASS [CHOSEN...]
 expect_report() {
     local file=$1 expected=$FILES/expected-report
-    sed 's/$/\r/' | iconv -f UTF-8 -t CP1251 >"$expected"
+    shift
+    python3 "$EXPECTED_REPORT" "$BANK_DIR" report "$@" >"$expected" ||
+        fail "cannot make the expected report"
     [ -f "$file" ] || fail "no report $file"
-    [ "$(wc -l <"$expected")" -eq 31 ] || fail "the expected report is not 31 lines"
     if ! cmp "$expected" "$file"; then
         diff <(readable "$expected") <(readable "$file") >&2
         fail "report $file differs"

@@ -84,15 +84,5 @@ wait_closed "$details"
 click_in_view Form1 Button3 "$test_window"
 expect_exit_0
 
-rows=$(printf '|                  |          %s         |\n' 2 3 3 2 3 3 1 2 4 2 4 1 2 3 1 1 2 2 4 2 3 3 1 1)
-expect_report "$report" <<REPORT
-Зайцева Ева Игоревна учащийся 8А класса выполнил 4% работы.
- Подробные результаты тестирования:
- Тест 1
-------------------------------------------
-| Выбранный вариант | Правильный вариант |
-|         4         |          4         |
-$rows
-------------------------------------------
-REPORT
+expect_report "$report" 1 "Зайцева" "Ева" "Игоревна" "8А"  4
 echo "small screen ${SCREEN:-} ${QT_SCALE_FACTOR:-}: passed"

@@ -27,7 +27,9 @@ class EnlargedDialogTest : public testing::Test {
 
     platform::qt::QtPrompts prompts{"ege-physics"};
     const platform::EnlargedPictures question9{
-        "Вопрос 9", "9. …", {bank::questionBitmap(9), bank::figureBitmap(9)}};
+        "Вопрос 9",
+        "9. …",
+        {bank::questionBitmap(bank::firstTest(), 9), bank::figureBitmap(bank::firstTest(), 9)}};
 };
 
 TEST_F(EnlargedDialogTest, ShowsTheQuestionOverItsFigureAsLargeAsTheWorkAreaAllows) {

@@ -7,10 +7,16 @@
 
 #include "platform/cp1251.h"
 #include "report/report.h"
+#include "report_tests.h"
 #include "scratch_folder.h"
 #include "tests/support/row_name.h"
 
 namespace {
+
+// Read as a report of test 1 or test 3.
+report::ReadResult read(std::string_view bytes) {
+    return report::readReport(bytes, testsupport::reportTests());
+}
 
 std::string expectedReport(const std::string& name) {
     return readBytes(std::string(EXPECTED_REPORTS_DIR) + "/" + name + ".txt");
@@ -50,29 +56,39 @@ std::string firstLines(int count) {
 }
 
 TEST(ReportReader, ReadsWhatTheWriterWrote) {
-    const report::ReadResult read = report::readReport(twelveAnswered());
-    ASSERT_TRUE(read.report) << read.fault;
-    EXPECT_EQ(read.report->name, "Иванов Пётр Сергеевич");
-    EXPECT_EQ(read.report->schoolClass, "10 \"Б\"");
-    EXPECT_EQ(read.report->percentage, 28);
-    EXPECT_EQ(read.report->chosen[0], "4");
-    EXPECT_EQ(read.report->chosen[11], "1");
-    EXPECT_EQ(read.report->chosen[12], "") << "unanswered";
-    EXPECT_EQ(read.report->correct[24], "1");
-    EXPECT_EQ(report::correctAnswers(*read.report), 7);
-    EXPECT_TRUE(report::percentageAgreesWithRows(*read.report));
-    EXPECT_TRUE(report::editedCorrectTexts(*read.report).empty());
+    const report::ReadResult result = read(twelveAnswered());
+    ASSERT_TRUE(result.report) << result.fault;
+    EXPECT_EQ(result.report->name, "Иванов Пётр Сергеевич");
+    EXPECT_EQ(result.report->schoolClass, "10 \"Б\"");
+    EXPECT_EQ(result.report->percentage, 28);
+    EXPECT_EQ(result.report->chosen[0], "4");
+    EXPECT_EQ(result.report->chosen[11], "1");
+    EXPECT_EQ(result.report->chosen[12], "") << "unanswered";
+    EXPECT_EQ(result.report->correct[24], "1");
+    EXPECT_EQ(report::correctAnswers(*result.report), 7);
+    EXPECT_TRUE(report::percentageAgreesWithRows(*result.report));
+    EXPECT_TRUE(report::editedCorrectTexts(*result.report).empty());
+}
+
+TEST(ReportReader, ReadsAReportOfAnotherTestByItsKey) {
+    const report::ReadResult result = read(expectedReport("test-3"));
+    ASSERT_TRUE(result.report) << result.fault;
+    EXPECT_EQ(result.report->test.number, 3);
+    EXPECT_EQ(result.report->chosen.size(), 25u);
+    EXPECT_EQ(report::correctAnswers(*result.report), 2) << "questions 1 and 2 by test 3's key";
+    EXPECT_TRUE(report::editedCorrectTexts(*result.report).empty());
+    EXPECT_TRUE(report::percentageAgreesWithRows(*result.report));
 }
 
 TEST(ReportReader, ReadsEmptyAndEditedFieldsAsWritten) {
-    const report::ReadResult unregistered = report::readReport(expectedReport("no-registration"));
+    const report::ReadResult unregistered = read(expectedReport("no-registration"));
     ASSERT_TRUE(unregistered.report) << unregistered.fault;
     EXPECT_EQ(unregistered.report->name, "  ");
     EXPECT_EQ(unregistered.report->schoolClass, "");
     EXPECT_EQ(unregistered.report->percentage, 0);
 
     // Typed into the details window: texts that are no option, spaces, a cleared Correct field.
-    const report::ReadResult edited = report::readReport(expectedReport("edited-fields"));
+    const report::ReadResult edited = read(expectedReport("edited-fields"));
     ASSERT_TRUE(edited.report) << edited.fault;
     EXPECT_EQ(edited.report->name, "Петров Водкин Zo? ");
     EXPECT_EQ(edited.report->schoolClass, "11  ");
@@ -89,14 +105,14 @@ TEST(ReportReader, ReadsEmptyAndEditedFieldsAsWritten) {
 
 TEST(ReportReader, ANameHoldingTheFixedWordsAndACorrectTextHoldingTheSeparatorReadAsWritten) {
     const std::string middle = "         |          ";
-    const report::ReadResult read = report::readReport(withLine(
+    const report::ReadResult named = read(withLine(
         1, "Кузнецов учащийся Пётр Ильич Иванович учащийся 10Б класса выполнил 28% работы."));
-    ASSERT_TRUE(read.report) << read.fault;
-    EXPECT_EQ(read.report->name, "Кузнецов учащийся Пётр Ильич Иванович");
-    EXPECT_EQ(read.report->schoolClass, "10Б");
+    ASSERT_TRUE(named.report) << named.fault;
+    EXPECT_EQ(named.report->name, "Кузнецов учащийся Пётр Ильич Иванович");
+    EXPECT_EQ(named.report->schoolClass, "10Б");
 
     const report::ReadResult row =
-        report::readReport(withLine(6, "|         3" + middle + "2" + middle + "3         |"));
+        read(withLine(6, "|         3" + middle + "2" + middle + "3         |"));
     ASSERT_TRUE(row.report) << row.fault;
     EXPECT_EQ(row.report->chosen[0], "3");
     EXPECT_EQ(row.report->correct[0], "2" + middle + "3");
@@ -105,14 +121,14 @@ TEST(ReportReader, ANameHoldingTheFixedWordsAndACorrectTextHoldingTheSeparatorRe
 TEST(ReportReader, TextsOfTheFixedWordsInsideFieldsAreTakenAtTheirLastPlace) {
     // The class holds " класса выполнил ", a Chosen text the row's middle separator.
     const std::string middle = "         |          ";
-    const report::ReadResult read =
-        report::readReport(withLine(6, "|         4" + middle + "x" + middle + "4         |"));
-    ASSERT_TRUE(read.report) << read.fault;
-    EXPECT_EQ(read.report->chosen[0], "4" + middle + "x");
-    EXPECT_EQ(read.report->correct[0], "4");
+    const report::ReadResult result =
+        read(withLine(6, "|         4" + middle + "x" + middle + "4         |"));
+    ASSERT_TRUE(result.report) << result.fault;
+    EXPECT_EQ(result.report->chosen[0], "4" + middle + "x");
+    EXPECT_EQ(result.report->correct[0], "4");
 
-    const report::ReadResult inClass = report::readReport(
-        withLine(1, "А Б В учащийся 10 класса выполнил план класса выполнил 28% работы."));
+    const report::ReadResult inClass =
+        read(withLine(1, "А Б В учащийся 10 класса выполнил план класса выполнил 28% работы."));
     ASSERT_TRUE(inClass.report) << inClass.fault;
     EXPECT_EQ(inClass.report->name, "А Б В");
     EXPECT_EQ(inClass.report->schoolClass, "10 класса выполнил план");
@@ -127,9 +143,9 @@ struct Fault {
 class NotAReport : public testing::TestWithParam<Fault> {};
 
 TEST_P(NotAReport, IsListedWithTheReason) {
-    const report::ReadResult read = report::readReport(GetParam().bytes());
-    EXPECT_FALSE(read.report);
-    EXPECT_EQ(read.fault, GetParam().fault);
+    const report::ReadResult result = read(GetParam().bytes());
+    EXPECT_FALSE(result.report);
+    EXPECT_EQ(result.fault, GetParam().fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,8 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"PercentageAboveAHundred",
               [] { return withLine(1, "Иванов учащийся 10 класса выполнил 104% работы."); },
               "строка 1: «104» перед «% работы.» — не процент от 0 до 100"},
-        Fault{"HeaderChanged", [] { return withLine(3, " Тест 2"); },
-              "строка 3: ожидалось « Тест 1»"},
+        Fault{"TestTheProgramLacks", [] { return withLine(3, " Тест 2"); },
+              "строка 3: ожидалось « Тест 1» … « Тест 3»"},
+        Fault{"TruncatedBeforeTheTest", [] { return firstLines(2); },
+              "строка 3: файл обрывается до номера теста"},
         Fault{"RowWithoutItsBars", [] { return withLine(9, "1 4"); },
               "строка 9: ожидалась строка таблицы ответов вида "
               "«|         1         |          2         |»"},

@@ -7,18 +7,23 @@
 #include <map>
 #include <string>
 
+#include "report_tests.h"
 #include "scratch_folder.h"
-#include "testing/answer_key.h"
 #include "tests/support/row_name.h"
 
 namespace {
 
-// The details window's fields as the report reads them: Chosen empty, Correct the key, unless set.
+using testsupport::reportTest1;
+using testsupport::reportTest3;
+
+// The details window's fields as the report reads them: Chosen empty, Correct the key of the
+// test, unless set.
 class SheetFields : public exam::AnswerSheet {
   public:
-    SheetFields(std::map<int, std::string> chosen, std::map<int, std::string> correct) {
-        for (int k = 1; k <= exam::QuestionCount; ++k) {
-            correct_[k - 1] = std::to_string(exam::correctOption(k));
+    SheetFields(std::map<int, std::string> chosen, std::map<int, std::string> correct,
+                const exam::Test& test = reportTest1()) {
+        for (int k = 1; k <= test.questionCount(); ++k) {
+            correct_[k - 1] = std::to_string(test.correctOption(k));
         }
         for (auto& [k, text] : chosen) {
             chosen_[k - 1] = text;
@@ -34,14 +39,14 @@ class SheetFields : public exam::AnswerSheet {
     std::string correct(int question) const override { return correct_.at(question - 1); }
 
   private:
-    std::array<std::string, exam::QuestionCount> chosen_;
-    std::array<std::string, exam::QuestionCount> correct_;
+    std::array<std::string, 25> chosen_;
+    std::array<std::string, 25> correct_;
 };
 
-std::map<int, std::string> chosenByTheKey() {
+std::map<int, std::string> chosenByTheKey(const exam::Test& test = reportTest1()) {
     std::map<int, std::string> chosen;
-    for (int k = 1; k <= exam::QuestionCount; ++k) {
-        chosen[k] = std::to_string(exam::correctOption(k));
+    for (int k = 1; k <= test.questionCount(); ++k) {
+        chosen[k] = std::to_string(test.correctOption(k));
     }
     return chosen;
 }
@@ -56,6 +61,7 @@ struct ReportCase {
     std::map<int, std::string> chosen;
     std::map<int, std::string> correct;
     const char* expectedFile;
+    const exam::Test* test = &reportTest1();
 };
 
 class Report : public testing::TestWithParam<ReportCase> {};
@@ -64,7 +70,9 @@ TEST_P(Report, IsTheExpectedBytes) {
     const auto& row = GetParam();
     const std::string expected = expectedReport(row.expectedFile);
     ASSERT_FALSE(expected.empty()) << row.expectedFile;
-    EXPECT_EQ(report::buildReport(row.state, SheetFields(row.chosen, row.correct)), expected);
+    EXPECT_EQ(
+        report::buildReport(row.state, SheetFields(row.chosen, row.correct, *row.test), *row.test),
+        expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,18 +127,26 @@ INSTANTIATE_TEST_SUITE_P(
                    {{3,
                      "\x01"
                      "3"}},
-                   "control-characters"}),
+                   "control-characters"},
+        // Another test: its number on line 3, its own key in the Correct column.
+        ReportCase{"TestThreeWithItsKey",
+                   {"Орлова", "Вера", "Павловна", "9 А", 2},
+                   {{1, "1"}, {2, "3"}, {3, "1"}},
+                   {},
+                   "test-3",
+                   &reportTest3()}),
     RowName());
 
 TEST(Report, PercentIsAtLeastOneDigitWithoutDecimals) {
     const SheetFields sheet({}, {});
-    for (int count = 0; count <= exam::QuestionCount; ++count) {
+    for (int count = 0; count <= 25; ++count) {
         char percent[16];
-        std::snprintf(percent, sizeof percent, "%1.0Lf", exam::Percentage(count));
+        std::snprintf(percent, sizeof percent, "%1.0Lf", exam::Percentage(count, 25));
         // " класса выполнил " P "% работы." in Windows-1251.
         const std::string ending = " \xEA\xEB\xE0\xF1\xF1\xE0 \xE2\xFB\xEF\xEE\xEB\xED\xE8\xEB " +
                                    std::string(percent) + "% \xF0\xE0\xE1\xEE\xF2\xFB.\r\n";
-        const std::string built = report::buildReport({"", "", "", "", count}, sheet);
+        const std::string built =
+            report::buildReport({"", "", "", "", count}, sheet, reportTest1());
         const std::string firstLine = built.substr(0, built.find('\n') + 1);
         EXPECT_TRUE(firstLine.ends_with(ending)) << count << " correct: " << firstLine;
     }
@@ -143,11 +159,11 @@ TEST(Report, WrittenFileHoldsTheReportUnderTheChosenName) {
     // No extension is added to a name typed without one.
     const std::string path = folder / "Иванов Пётр 10Б";
 
-    report::writeReport(path, state, sheet);
+    report::writeReport(path, state, sheet, reportTest1());
     const std::string first = readBytes(path);
-    report::writeReport(path, state, sheet);
+    report::writeReport(path, state, sheet, reportTest1());
 
-    EXPECT_EQ(first, report::buildReport(state, sheet));
+    EXPECT_EQ(first, report::buildReport(state, sheet, reportTest1()));
     EXPECT_EQ(readBytes(path), first);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"Иванов Пётр 10Б"});
 }

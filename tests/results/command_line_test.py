@@ -134,24 +134,27 @@ class ClassSummary(Folder):
     def test_the_table_reads_back_as_a_spreadsheet_reads_it(self):
         rows = self.read_table()
         header = rows[0]
-        self.assertEqual(header[:5], ["Файл", "Ученик", "Класс", "Процент", "Верных ответов"])
-        self.assertEqual(header[5:30], [f"Вопрос {k}" for k in range(1, 26)])
-        self.assertEqual(header[30], "Отчёт изменён")
-        self.assertTrue(all(len(row) == 31 for row in rows))
+        self.assertEqual(header[:6], ["Файл", "Ученик", "Класс", "Тест", "Процент",
+                                      "Верных ответов"])
+        self.assertEqual(header[6:31], [f"Вопрос {k}" for k in range(1, 26)])
+        self.assertEqual(header[31], "Отчёт изменён")
+        self.assertTrue(all(len(row) == 32 for row in rows))
         by_file = {row[0]: row for row in rows[1:]}
         self.assertEqual(sorted(by_file), sorted(os.listdir(CLASS)))
         elkina = by_file["Ёлкина Анна 10Б.doc"]
-        self.assertEqual(elkina[1:5], ["Ёлкина Анна Сергеевна", "10Б", "76", "19"])
-        self.assertEqual("".join(elkina[5:30]), "4213234134241232122423412")
+        self.assertEqual(elkina[1:6], ["Ёлкина Анна Сергеевна", "10Б", "1", "76", "19"])
+        self.assertEqual("".join(elkina[6:31]), "4213234134241232122423412")
         sidorov = by_file["Сидоров Олег 10Б"]
-        self.assertEqual(sidorov[3:5], ["28", "7"])
-        self.assertEqual(sidorov[17:30], [""] * 13, "the unanswered questions are empty")
+        self.assertEqual(sidorov[4:6], ["28", "7"])
+        self.assertEqual(sidorov[18:31], [""] * 13, "the unanswered questions are empty")
         petrov = by_file["Петров Илья 10Б.doc"]
-        self.assertEqual(petrov[3:5], ["64", "18"])
-        self.assertEqual(petrov[13], "5", "a text that is no option, as written")
-        self.assertEqual(petrov[30], "в первой строке 64\u00a0%, а по ответам в таблице 72\u00a0%; "
+        self.assertEqual(petrov[4:6], ["64", "18"])
+        self.assertEqual(petrov[14], "5", "a text that is no option, as written")
+        self.assertEqual(petrov[31], "в первой строке 64\u00a0%, а по ответам в таблице 72\u00a0%; "
                                      "изменён правильный вариант в вопросе 12")
-        self.assertEqual(by_file["Результат.doc"][1:5], ["", "", "0", "0"])
+        self.assertEqual(by_file["Результат.doc"][1:6], ["", "", "1", "0", "0"])
+        smirnov = by_file["Смирнов Антон 10Б, тест 4.doc"]
+        self.assertEqual(smirnov[3:6], ["4", "72", "18"], "a report of test 4, by its key")
 
     def read_page(self):
         with open(os.path.join(self.class_path, PAGE), "rb") as page:
@@ -179,6 +182,19 @@ class ClassSummary(Folder):
                           "0\u00a0%"])
         self.assertTrue(rows[2][1].startswith("Петров Илья Ильич отчёт изменён"))
 
+    def test_the_page_has_a_section_for_each_test_taken_and_a_table_of_the_topics(self):
+        page = self.read_page()
+        headings = [text_of(h) for h in page.iter(HTML + "h2")]
+        self.assertEqual(headings[:3], ["Тест 1", "Тест 2", "Тест 4"])
+        students = [t for t in page.iter(HTML + "table") if t.get("class") == "students"]
+        self.assertEqual([len(t.find(HTML + "tbody")) for t in students], [6, 2, 1])
+        topics = next(t for t in page.iter(HTML + "table") if t.get("class") == "topics")
+        head = [text_of(cell) for cell in topics.find(HTML + "thead").iter(HTML + "th")]
+        self.assertEqual(head, ["№", "Тема", "Тест 1", "Тест 2", "Тест 4", "Всего"])
+        rows = [[text_of(cell) for cell in row] for row in topics.find(HTML + "tbody")]
+        self.assertEqual([row[0] for row in rows], [str(k) for k in range(1, 26)])
+        self.assertEqual(rows[0][1], "Равноускоренное движение и графики движения")
+
     def test_the_page_shows_the_questions_most_missed_first(self):
         page = self.read_page()
         chart = next(page.iter(SVG + "svg"))
@@ -186,11 +202,11 @@ class ClassSummary(Folder):
         self.assertEqual(len(bars), 25)
         self.assertEqual(bars, sorted(bars), "the most missed at the top")
         questions = [section for section in page.iter(HTML + "section")
-                     if section.get("class") == "question"]
+                     if section.get("class") == "question" and section.get("id").startswith("t1-")]
         self.assertEqual(len(questions), 25)
         self.assertEqual(sorted(section.get("id") for section in questions),
-                         sorted(f"q{k}" for k in range(1, 26)))
-        first = text_of(questions[0].find(HTML + "h3"))
+                         sorted(f"t1-q{k}" for k in range(1, 26)))
+        first = text_of(questions[0].find(HTML + "h4"))
         self.assertTrue(first.startswith("Вопрос 16 — верно ответили 1 из 6"), first)
         rows = questions[0].find(HTML + "table").find(HTML + "tbody")
         mistakes = [text_of(row[2]) for row in rows]

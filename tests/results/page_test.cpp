@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "testing/answer_key.h"
+#include "tests/results/student_reports.h"
 
 namespace {
 
@@ -13,12 +13,7 @@ bool holds(const std::string& page, const std::string& text) {
 }
 
 results::StudentReport reportOf(std::string file, std::string name) {
-    results::StudentReport student{std::move(file), {}, 0};
-    student.report.name = std::move(name);
-    for (int k = 1; k <= exam::QuestionCount; ++k) {
-        student.report.correct[k - 1] = std::to_string(exam::correctOption(k));
-    }
-    return student;
+    return testsupport::blankReport(std::move(file), std::move(name));
 }
 
 TEST(ClassPage, ShowsTypedMarkupAsText) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "testing/answer_key.h"
+#include "tests/results/student_reports.h"
 #include "tests/support/row_name.h"
 
 namespace {
@@ -13,16 +13,11 @@ namespace {
 // A report whose question 1 was answered `first` and whose other rows hold `right` right
 // answers in all.
 results::StudentReport student(const std::string& name, const std::string& first, int right) {
-    results::StudentReport report;
-    report.fileName = name + ".doc";
-    report.report.name = name;
-    for (int k = 1; k <= exam::QuestionCount; ++k) {
-        report.report.correct[k - 1] = std::to_string(exam::correctOption(k));
-    }
+    results::StudentReport report = testsupport::blankReport(name + ".doc", name);
     report.report.chosen[0] = first;
     int rows = first == "4" ? 1 : 0;  // the key's option of question 1 is 4
-    for (int k = 2; k <= exam::QuestionCount && rows < right; ++k, ++rows) {
-        report.report.chosen[k - 1] = std::to_string(exam::correctOption(k));
+    for (int k = 2; k <= 25 && rows < right; ++k, ++rows) {
+        report.report.chosen[k - 1] = report.report.correct[k - 1];
     }
     report.correct = rows;
     report.report.percentage = 4 * rows;
@@ -44,7 +39,8 @@ TEST(QuestionResults, CountEveryChosenTextOfAQuestion) {
         student("А", "4", 20), student("Б", "4", 18), student("В", "2", 15), student("Г", "", 10),
         student("Д", "5", 8),  student("Е", "5", 5),  student("Ж", "4 ", 3),
     };
-    const results::QuestionResult first = resultOf(results::questionResults(reports), 1);
+    const results::QuestionResult first =
+        resultOf(results::questionResults(bank::firstTest(), reports), 1);
     EXPECT_EQ(first.reports, 7);
     EXPECT_EQ(first.right, 2) << "\"4 \" is not the option 4";
     EXPECT_EQ(first.chosen, (std::array<int, 4>{0, 1, 0, 2}));
@@ -63,7 +59,8 @@ struct DiscriminationCase {
 class Discrimination : public testing::TestWithParam<DiscriminationCase> {};
 
 TEST_P(Discrimination, IsTheUpperThirdsShareRightLessTheLowerThirds) {
-    const auto result = resultOf(results::questionResults(GetParam().reports), 1);
+    const auto result =
+        resultOf(results::questionResults(bank::firstTest(), GetParam().reports), 1);
     ASSERT_EQ(result.discrimination.has_value(), GetParam().expected.has_value());
     if (GetParam().expected) {
         EXPECT_NEAR(*result.discrimination, *GetParam().expected, 1e-12);
@@ -99,7 +96,7 @@ TEST(QuestionResults, TheMostMissedComeFirstAndTiesByNumber) {
     const std::vector<results::StudentReport> reports = {student("А", "1", 13),
                                                          student("Б", "1", 5)};
     std::vector<int> order;
-    for (const auto& result : results::questionResults(reports)) {
+    for (const auto& result : results::questionResults(bank::firstTest(), reports)) {
         order.push_back(result.question);
     }
     // Right: questions 1 and 15..25 never, 7..14 once (А only), 2..6 twice.

@@ -20,6 +20,18 @@ void FakeControl::setVisible(bool visible) {
     visible_ = visible;
 }
 
+void FakeControl::setAccessibleText(const std::string& name, const std::string& description) {
+    design_.accessibleName = name;
+    design_.accessibleDescription = description;
+}
+
+void FakeControl::setPicture(const platform::Picture& picture, const platform::Rect& place) {
+    if (design_.kind == platform::ControlKind::Image) {
+        design_.picture = picture;
+        design_.place = place;
+    }
+}
+
 void FakeControl::setEnabled(bool enabled) {
     if (!enabled && form_.focus() == design_.name) {
         form_.takeFocus();

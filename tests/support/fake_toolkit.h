@@ -32,7 +32,11 @@ class FakeControl : public platform::Control {
     bool isChecked() const override { return checked_; }
     void setChecked(bool checked) override;
     void onClick(std::function<void()> handler) override { click_ = std::move(handler); }
+    void setAccessibleText(const std::string& name, const std::string& description) override;
+    void setPicture(const platform::Picture& picture, const platform::Rect& place) override;
 
+    /// The design row the control was made from, with the accessible texts, and an image view's
+    /// picture and place, it was given since.
     const platform::ControlDesign& design() const { return design_; }
     /// What a screen reader reads of the control: its name (its caption without one) and
     /// description.
@@ -64,6 +68,7 @@ class FakeForm : public platform::Form {
     void setMenuItemVisible(std::string_view name, bool visible) override;
     bool isMenuItemVisible(std::string_view name) const override;
     void onMenuItem(std::string_view name, std::function<void()> handler) override;
+    void setCaption(const std::string& caption) override { design_.caption = caption; }
     void onDigitKey(std::function<void(int)> handler) override { digitKey_ = std::move(handler); }
     void onCommandKey(std::function<void(platform::CommandKey)> handler) override {
         commandKey_ = std::move(handler);

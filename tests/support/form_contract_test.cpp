@@ -201,6 +201,24 @@ TEST_P(FormContract, AScreenReaderReadsTheWindowByItsCaptionUntilItIsGivenItsOwn
     expectSpoken(radio(2), {"2", ""});  // without a name of its own, its caption
 }
 
+// A test started after another: its options, its pictures and its details window's caption
+// read as the test's own.
+TEST_P(FormContract, TextsForAScreenReaderAndTheCaptionChangeWhenAsked) {
+    control(radio(1)).setAccessibleText("1) 4 Н", "");
+    control("Edit1").setAccessibleText("Вопрос 1, выбранный ответ", "теста 2");
+    control("Image1").setAccessibleText("3. На рисунке показаны силы.", "1) 2,5 м/с²");
+    form->setCaption("Подробный результат решения теста №2");
+    const auto expectSpoken = [&](std::string_view name, const Spoken& expected) {
+        const Spoken spoken = driver->spoken(*form, name);
+        EXPECT_EQ(spoken.name, expected.name) << name;
+        EXPECT_EQ(spoken.description, expected.description) << name;
+    };
+    expectSpoken(radio(1), {"1) 4 Н", ""});
+    expectSpoken("Edit1", {"Вопрос 1, выбранный ответ", "теста 2"});
+    expectSpoken("Image1", {"3. На рисунке показаны силы.", "1) 2,5 м/с²"});
+    expectSpoken("", {"Подробный результат решения теста №2", ""});  // read by its new caption
+}
+
 TEST_P(FormContract, TabStopsAtTheSelectedOptionButtonAlone) {
     ASSERT_EQ(focus(), "Button1");
     driver->pressKey(*form, Key::Tab);

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QStyle>
 
+#include "data/tests.h"
 #include "platform/qt/font.h"
 #include "ui/unit1.h"
 #include "ui/unit2.h"
@@ -39,17 +40,17 @@ TEST(CaptionsFit, EveryCaptionFitsItsControlInTheResolvedFont) {
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
     QApplication::setStyle("Fusion");
-    platform::FormDesign review = ui::form5Design();
+    platform::FormDesign review = ui::form5Design(bank::firstTest());
     // The review's counter and status line at their longest.
     for (platform::ControlDesign& row : review.controls) {
         if (row.name == ui::form5::Counter) {
-            row.caption = exam::reviewCounter(25);
+            row.caption = exam::reviewCounter(bank::firstTest(), 25);
         } else if (row.name == ui::form5::StatusLine) {
             row.caption = "Ваш ответ: 4 — неверно. Верный ответ: 3.";
         }
     }
     for (const platform::FormDesign& design :
-         {ui::form1Design(), ui::form2Design(), ui::form4Design(), review}) {
+         {ui::form1Design(), ui::form2Design(), ui::form4Design(bank::firstTest()), review}) {
         for (const platform::ControlDesign& row : design.controls) {
             if (row.caption.empty() || row.kind == platform::ControlKind::Edit ||
                 row.kind == platform::ControlKind::Panel) {

@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "testing/answer_key.h"
 #include "testing/answer_sheet.h"
+#include "testing/test.h"
 
 namespace testsupport {
 
@@ -12,10 +12,12 @@ namespace testsupport {
 /// unless edited.
 class MemorySheet : public exam::AnswerSheet {
   public:
+    explicit MemorySheet(const exam::Test& test) : test_(test) {}
+
     std::string chosen(int question) const override { return textOf(chosen_, question, ""); }
     void setChosen(int question, const std::string& text) override { chosen_[question] = text; }
     std::string correct(int question) const override {
-        return textOf(correct_, question, std::to_string(exam::correctOption(question)));
+        return textOf(correct_, question, std::to_string(test_.correctOption(question)));
     }
     void setCorrect(int question, const std::string& text) { correct_[question] = text; }
 
@@ -26,6 +28,7 @@ class MemorySheet : public exam::AnswerSheet {
         return found == column.end() ? otherwise : found->second;
     }
 
+    exam::Test test_;
     std::map<int, std::string> chosen_;
     std::map<int, std::string> correct_;
 };

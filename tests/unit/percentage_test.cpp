@@ -10,7 +10,7 @@ struct PercentageRow {
     const char* shown;
 };
 
-TEST(Percentage, DividesByAllQuestionsWhateverWasAnswered) {
+TEST(Percentage, DividesByAllTheTestsQuestionsWhateverWasAnswered) {
     const PercentageRow rows[] = {
         {"no answer gives 0", 0, "0"},
         {"one correct answer is 4 percent", 1, "4"},
@@ -20,9 +20,9 @@ TEST(Percentage, DividesByAllQuestionsWhateverWasAnswered) {
         {"all correct", 25, "100"},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(exam::percentageText(row.correctCount), row.shown) << row.behaviour;
-        EXPECT_NEAR(static_cast<double>(exam::Percentage(row.correctCount)), 4.0 * row.correctCount,
-                    1e-9)
+        EXPECT_EQ(exam::percentageText(row.correctCount, 25), row.shown) << row.behaviour;
+        EXPECT_NEAR(static_cast<double>(exam::Percentage(row.correctCount, 25)),
+                    4.0 * row.correctCount, 1e-9)
             << row.behaviour;
     }
 }

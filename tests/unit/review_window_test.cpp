@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "data/bank.h"
-#include "testing/answer_key.h"
 #include "tests/unit/windows_fixture.h"
 
 namespace {
+
+using testsupport::key;
 
 // The design names of the review window's controls.
 constexpr const char* BackButton = "Button1";
@@ -34,7 +35,7 @@ std::string mistakeView(int question, int option) {
 }
 
 int wrongOption(int question) {
-    return exam::correctOption(question) % exam::OptionCount + 1;
+    return testsupport::key(question) % exam::OptionCount + 1;
 }
 
 class ReviewWindowTest : public testsupport::WindowsTest {
@@ -43,8 +44,7 @@ class ReviewWindowTest : public testsupport::WindowsTest {
     void answerUpTo(int last, const std::set<int>& wrong) {
         startTest();
         for (int question = 1; question <= last; ++question) {
-            answer(question, wrong.count(question) != 0 ? wrongOption(question)
-                                                        : exam::correctOption(question));
+            answer(question, wrong.count(question) != 0 ? wrongOption(question) : key(question));
         }
     }
 
@@ -76,10 +76,9 @@ class ReviewWindowTest : public testsupport::WindowsTest {
     static Step wrongStep(int question) {
         return {{"Image" + std::to_string(question), solutionView(question),
                  mistakeView(question, wrongOption(question))},
-                exam::reviewCounter(question),
+                "Вопрос " + std::to_string(question) + " из 25",
                 "Ваш ответ: " + std::to_string(wrongOption(question)) +
-                    " — неверно. Верный ответ: " + std::to_string(exam::correctOption(question)) +
-                    "."};
+                    " — неверно. Верный ответ: " + std::to_string(key(question)) + "."};
     }
 };
 
@@ -181,11 +180,11 @@ TEST_F(ReviewWindowTest, EveryAnswerRightIsSaidAndAllTwentyFiveAreStepped) {
     EXPECT_FALSE(form5.fake(MistakesOnlyBox).isEnabled());
     EXPECT_TRUE(form5.spoken().description.starts_with("Все ответы верны.\nВаш ответ: 4 — верно."))
         << form5.spoken().description;
-    for (int question = 1; question <= exam::QuestionCount; ++question) {
-        EXPECT_EQ(shown().counter, exam::reviewCounter(question));
+    for (int question = 1; question <= test1.questionCount(); ++question) {
+        EXPECT_EQ(shown().counter, exam::reviewCounter(test1, question));
         form5.click(NextButton);
     }
-    EXPECT_EQ(shown().counter, exam::reviewCounter(1));
+    EXPECT_EQ(shown().counter, exam::reviewCounter(test1, 1));
 
     form1.click(DetailsButton);
     form4.paste("Edit2", "1");
@@ -202,9 +201,10 @@ TEST_F(ReviewWindowTest, EachStepIsReadInTheOrderTheWindowShowsIt) {
     answerUpTo(25, {7, 12});
     form1.click(ReviewButton);
     EXPECT_EQ(form5.spoken().name, "Вопрос 7 из 25");
-    const std::string expected =
-        "Ваш ответ: 4 — неверно. Верный ответ: 3.\n" + ui::questionReading(7) + "\n" +
-        std::string(bank::solutionText(7)) + "\n" + std::string(bank::mistakeText(7, 4));
+    const std::string expected = "Ваш ответ: 4 — неверно. Верный ответ: 3.\n" +
+                                 ui::questionReading(test1, 7) + "\n" +
+                                 std::string(bank::solutionText(test1, 7)) + "\n" +
+                                 std::string(bank::mistakeText(test1, 7, 4));
     EXPECT_EQ(form5.spoken().description, expected);
     EXPECT_NE(expected.find("Рисунок к вопросу 7: "), std::string::npos);
     EXPECT_EQ(expected.find("_"), std::string::npos) << "no markup";
@@ -268,15 +268,16 @@ TEST_F(ReviewWindowTest, EveryPictureCarriesItsTextForAScreenReader) {
         return *std::find_if(design.controls.begin(), design.controls.end(),
                              [&](const platform::ControlDesign& c) { return c.name == name; });
     };
-    EXPECT_EQ(row("Image7").accessibleName, bank::questionText(7));
-    EXPECT_EQ(row("Image7").accessibleDescription, bank::optionsText(7));
-    EXPECT_EQ(row(solutionView(7)).accessibleName, bank::solutionText(7));
-    EXPECT_EQ(row(mistakeView(7, 4)).accessibleName, bank::mistakeText(7, 4));
+    EXPECT_EQ(row("Image7").accessibleName, bank::questionText(test1, 7));
+    EXPECT_EQ(row("Image7").accessibleDescription, bank::optionsText(test1, 7));
+    EXPECT_EQ(row(solutionView(7)).accessibleName, bank::solutionText(test1, 7));
+    EXPECT_EQ(row(mistakeView(7, 4)).accessibleName, bank::mistakeText(test1, 7, 4));
     EXPECT_EQ(row(mistakeView(7, 4)).accessibleDescription, "Разбор вопроса 7");
     for (const platform::ControlDesign& control : design.controls) {
         if (control.kind == platform::ControlKind::Image) {
             EXPECT_TRUE(control.picture.whileShown) << control.name << ": held only while shown";
-            EXPECT_TRUE(control.name.starts_with("Imagedp") || !control.accessibleName.empty())
+            // The correct option's mistake view stays empty.
+            EXPECT_EQ(control.picture.bytes.empty(), control.accessibleName.empty())
                 << control.name;
         }
     }

@@ -7,11 +7,16 @@
 
 #include "app/project1.h"
 #include "data/question_table.h"
-#include "testing/answer_key.h"
 #include "tests/support/fake_toolkit.h"
 #include "tests/support/scripted_prompts.h"
+#include "tests/unit/shipped_tests.h"
 
 namespace testsupport {
+
+/// The correct option of question k of test number `test`.
+inline int key(int question, int test = 1) {
+    return shippedTest(test).correctOption(question);
+}
 
 /// The program over the widget-free toolkit, and the student's usual gestures.
 class WindowsTest : public testing::Test {
@@ -23,6 +28,7 @@ class WindowsTest : public testing::Test {
     FakeForm& form1 = toolkit.form("Form1");
     FakeForm& form4 = toolkit.form("Form4");
     FakeForm& form5 = toolkit.form("Form5");
+    const exam::Test& test1 = shippedTest(1);
 
     void registerAndConfirm() {
         for (int step = 0; step < 4; ++step) {
@@ -32,11 +38,15 @@ class WindowsTest : public testing::Test {
         form1.choose("N1");
     }
 
-    void startTest() {
+    /// Registers and starts test number `test` from its menu item.
+    void startTest(int test = 1) {
         form2.click("Button1");
         registerAndConfirm();
-        form1.choose("N3");
+        form1.choose(TestItems[test - 1]);
     }
+
+    /// The menu items "Тест 1" to "Тест 5".
+    static constexpr const char* TestItems[] = {"N3", "N4", "N5", "N6", "N51"};
 
     void answer(int question, int option) {
         form1.click(bank::questionRow(question).optionButtons[option - 1]);
@@ -55,7 +65,7 @@ class WindowsTest : public testing::Test {
 
     std::vector<std::string> chosenColumn() {
         std::vector<std::string> column;
-        for (int question = 1; question <= exam::QuestionCount; ++question) {
+        for (int question = 1; question <= test1.questionCount(); ++question) {
             column.push_back(program.Form4.chosen(question));
         }
         return column;

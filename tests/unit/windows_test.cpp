@@ -5,20 +5,23 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <tuple>
 
 #include "app/project1.h"
 #include "data/bank.h"
+#include "data/picture_views.h"
 #include "data/question_table.h"
 #include "report/report.h"
-#include "testing/answer_key.h"
 #include "testing/messages.h"
 #include "tests/support/fake_toolkit.h"
+#include "tests/support/row_name.h"
 #include "tests/support/scripted_prompts.h"
 #include "tests/unit/windows_fixture.h"
 
 namespace {
 
 using testsupport::FakeForm;
+using testsupport::key;
 using testsupport::WindowsTest;
 using Kind = testsupport::ScriptedPrompts::Kind;
 
@@ -208,20 +211,153 @@ TEST_F(WindowsTest, ASecondRegistrationReplacesTheFirstAndNoKeepsTheMenu) {
     EXPECT_TRUE(form1.isMenuItemVisible("N2"));
 }
 
-TEST_F(WindowsTest, TestsTwoToFiveDoNothing) {
-    form2.click("Button1");
-    registerAndConfirm();
-    for (const char* item : {"N4", "N5", "N6", "N51"}) {
-        form1.choose(item);
+// Tests 2 to 5 start from their menu items as test 1 does, each with its own pictures, key and
+// texts; tests 2 and 5 stand for them.
+class OtherTestTest : public WindowsTest, public testing::WithParamInterface<int> {
+  protected:
+    const exam::Test& test = testsupport::shippedTest(GetParam());
+    const std::string resultField = "Edit" + std::to_string(2 * GetParam());
+    const std::string resultLabel = "Label" + std::to_string(4 + GetParam());
+};
+
+TEST_P(OtherTestTest, StartsFromItsMenuItemWithItsOwnPicturesAndTexts) {
+    startTest(test.number);
+    EXPECT_TRUE(form1.isShowing("Panel1"));
+    EXPECT_EQ(showingViews(form1), std::vector<std::string>{"Image1"});
+    EXPECT_EQ(form1.fake("Image1").design().picture.bytes.data(),
+              bank::questionPicture(test, 1).data());
+    EXPECT_EQ(
+        form1.visibleRadioButtons(),
+        (std::vector<std::string>{"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"}));
+    EXPECT_EQ(form1.spoken().name, "Вопрос 1 из 25");
+    // Its text, its drawing in words where it has one, its options and how to answer.
+    const std::string drawing(bank::figureText(test, 1));
+    EXPECT_EQ(form1.spoken().description,
+              std::string(bank::questionText(test, 1)) +
+                  (drawing.empty() ? "" : "\nРисунок к вопросу 1: " + drawing) + "\n" +
+                  std::string(bank::optionsText(test, 1)) + "\nОтвет — клавиши 1–4");
+    EXPECT_EQ(form1.fake("RadioButton2").spoken().name, bank::optionText(test, 1, 2));
+    EXPECT_EQ(form1.fake("Image1").spoken().name, bank::questionText(test, 1));
+    EXPECT_EQ(form1.focus(), "");
+    EXPECT_EQ(form4.design().caption,
+              "Подробный результат решения теста №" + std::to_string(test.number));
+    for (int question = 1; question <= test.questionCount(); ++question) {
+        EXPECT_EQ(program.Form4.correct(question), std::to_string(test.correctOption(question)));
     }
-    EXPECT_FALSE(form1.isShowing("Panel1"));
-    EXPECT_TRUE(form1.visibleRadioButtons().empty());
+}
+
+TEST_P(OtherTestTest, EachQuestionShowsItsPictureWithItsFigureWhereTheTestHasOne) {
+    startTest(test.number);
+    for (int question = 1; question <= test.questionCount(); ++question) {
+        const bank::QuestionRow row = bank::questionRow(question);
+        std::vector<std::string> views = {row.mainView};
+        if (test.hasFigure(question)) {
+            views.push_back(row.figureView);
+        }
+        EXPECT_EQ(showingViews(form1), views) << "question " << question;
+        EXPECT_EQ(form1.fake(row.mainView).design().place,
+                  bank::questionViewPlace(question, test.hasFigure(question)))
+            << "question " << question;
+        EXPECT_EQ(form1.visibleRadioButtons(),
+                  std::vector<std::string>(row.optionButtons.begin(), row.optionButtons.end()));
+        form1.pressDigit(test.correctOption(question));
+    }
+    EXPECT_EQ(program.state.CorrectCount, 25) << "scored by its own key";
+    EXPECT_EQ(form1.control(resultField).text(), "100");
+    EXPECT_TRUE(form1.isShowing(resultField));
+    EXPECT_TRUE(form1.isShowing(resultLabel));
+    EXPECT_FALSE(form1.isShowing("Edit2")) << "test 1 was not taken";
+    EXPECT_EQ(form1.spoken().description,
+              "Тест " + std::to_string(test.number) + ", процент выполнения: 100");
+    EXPECT_EQ(form1.fake(resultField).spoken().name,
+              "Тест " + std::to_string(test.number) + ", процент выполнения");
+}
+
+TEST_P(OtherTestTest, FinishingWritesItsReportAndReviewsItsAnswers) {
+    startTest(test.number);
+    answer(1, test.correctOption(1) % 4 + 1);
+    answer(2, test.correctOption(2));
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("ege-other-" + std::to_string(::getpid())))
+            .string();
+    prompts.answerSaveFile(path).expectWarn();
+    form1.click("Button2");
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    std::filesystem::remove(path);
+    EXPECT_EQ(bytes.str(), report::buildReport(program.state, program.Form4, test));
+    EXPECT_NE(bytes.str().find("\r\n \xd2\xe5\xf1\xf2 " + std::to_string(test.number) + "\r\n"),
+              std::string::npos)
+        << "line 3 names the test";
+    EXPECT_EQ(form1.control(resultField).text(), "4");
+
+    form1.click("Button4");
+    EXPECT_EQ(form5.control("Label1").text(), "Вопрос 1 из 25");
+    EXPECT_EQ(form5.control("Label3").text(),
+              "Ваш ответ: " + std::to_string(test.correctOption(1) % 4 + 1) +
+                  " — неверно. Верный ответ: " + std::to_string(test.correctOption(1)) + ".");
+    EXPECT_EQ(form5.fake("Image1").design().picture.bytes.data(),
+              bank::questionPicture(test, 1).data());
+    EXPECT_EQ(form5.fake("Image26").spoken().name, bank::solutionText(test, 1));
+    EXPECT_TRUE(form5.isShowing("Image26"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tests, OtherTestTest, testing::Values(2, 5), TestName());
+
+TEST_F(WindowsTest, TheRowsOfTestsTakenStayWithTheirLastPercentage) {
+    startTest(3);
+    for (int question = 1; question <= 25; ++question) {
+        answer(question, key(question, 3));
+    }
+    form1.choose("N4");
+    EXPECT_FALSE(form1.control("Edit6").isVisible()) << "the result area goes while a test runs";
+    for (int question = 1; question <= 25; ++question) {
+        answer(question, key(question, 2) % 4 + 1);
+    }
+    for (const auto& [field, label, percentage] :
+         {std::tuple{"Edit4", "Label6", "0"}, std::tuple{"Edit6", "Label7", "100"}}) {
+        EXPECT_TRUE(form1.isShowing(field)) << field;
+        EXPECT_TRUE(form1.isShowing(label)) << label;
+        EXPECT_EQ(form1.control(field).text(), percentage) << field;
+    }
+    for (const char* untaken : {"Edit2", "Label5", "Edit8", "Label8", "Edit10", "Label9"}) {
+        EXPECT_FALSE(form1.isShowing(untaken)) << untaken;
+    }
+    form1.click("Button1");
+    EXPECT_EQ(form4.design().caption, "Подробный результат решения теста №2")
+        << "the details are the last test's";
+    EXPECT_EQ(program.Form4.correct(1), std::to_string(key(1, 2)));
+    EXPECT_EQ(program.Form4.chosen(1), std::to_string(key(1, 2) % 4 + 1));
+}
+
+TEST_F(WindowsTest, StartingAnotherTestAsksFirstNamingBothTests) {
+    startTest(2);
+    answer(1, 1);
+    prompts.answerYesNo(false);
+    form1.choose("N4");
+    EXPECT_EQ(prompts.shown().back().text,
+              "Начать тест 2 заново? Ответы, которые вы уже дали, будут потеряны.");
+    prompts.answerYesNo(false);
+    form1.choose("N5");
+    EXPECT_EQ(prompts.shown().back().text,
+              "Начать тест 3? Ответы теста 2, которые вы уже дали, будут потеряны.");
+    EXPECT_EQ(program.Form4.chosen(1), "1") << "No leaves test 2 as it was";
+    EXPECT_EQ(showingViews(form1), std::vector<std::string>{"Image2"});
+    prompts.answerYesNo(true);
+    form1.choose("N3");
+    EXPECT_EQ(prompts.shown().back().text,
+              "Начать тест 1? Ответы теста 2, которые вы уже дали, будут потеряны.");
+    EXPECT_EQ(program.Form4.chosen(1), "");
+    EXPECT_EQ(form1.fake("Image1").design().picture.bytes.data(),
+              bank::questionPicture(test1, 1).data())
+        << "test 1's pictures again";
+    EXPECT_EQ(form4.design().caption, "Подробный результат решения теста №1");
 }
 
 TEST_F(WindowsTest, TheKeyScoresAHundredAndShowsTheResult) {
     startTest();
-    for (int question = 1; question <= exam::QuestionCount; ++question) {
-        answer(question, exam::correctOption(question));
+    for (int question = 1; question <= 25; ++question) {
+        answer(question, key(question));
     }
     EXPECT_EQ(program.state.CorrectCount, 25);
     EXPECT_EQ(form1.control("Edit2").text(), "100");
@@ -234,7 +370,7 @@ TEST_F(WindowsTest, TheKeyScoresAHundredAndShowsTheResult) {
 
 TEST_F(WindowsTest, EveryQuestionShowsItsOwnPicturesAndOptionsAlone) {
     startTest();
-    for (int question = 1; question <= exam::QuestionCount; ++question) {
+    for (int question = 1; question <= 25; ++question) {
         const bank::QuestionRow row = bank::questionRow(question);
         std::vector<std::string> views = {row.mainView};
         if (!row.figureView.empty()) {
@@ -251,7 +387,7 @@ TEST_F(WindowsTest, EveryQuestionShowsItsOwnPicturesAndOptionsAlone) {
     }
     EXPECT_EQ(program.state.CorrectCount, 6);
     EXPECT_EQ(form1.control("Edit2").text(), "24");
-    EXPECT_EQ(chosenColumn(), std::vector<std::string>(exam::QuestionCount, "1"));
+    EXPECT_EQ(chosenColumn(), std::vector<std::string>(25, "1"));
 }
 
 TEST_F(WindowsTest, TheChosenColumnFillsInQuestionOrder) {
@@ -259,7 +395,7 @@ TEST_F(WindowsTest, TheChosenColumnFillsInQuestionOrder) {
     answer(1, 2);
     answer(2, 2);
     answer(3, 4);
-    std::vector<std::string> expected(exam::QuestionCount, "");
+    std::vector<std::string> expected(25, "");
     expected[0] = "2";
     expected[1] = "2";
     expected[2] = "4";
@@ -278,8 +414,8 @@ TEST_F(WindowsTest, DigitKeysAnswerLikeAClickAndDoNothingWithoutAQuestion) {
     EXPECT_EQ(program.Form4.chosen(1), "4");
     EXPECT_TRUE(form1.control("RadioButton4").isChecked());
     EXPECT_EQ(showingViews(form1), std::vector<std::string>{"Image2"});
-    for (int question = 2; question <= exam::QuestionCount; ++question) {
-        form1.pressDigit(exam::correctOption(question));
+    for (int question = 2; question <= 25; ++question) {
+        form1.pressDigit(key(question));
     }
     EXPECT_EQ(form1.control("Edit2").text(), "100");
     form1.pressDigit(1);
@@ -289,13 +425,13 @@ TEST_F(WindowsTest, DigitKeysAnswerLikeAClickAndDoNothingWithoutAQuestion) {
 TEST_F(WindowsTest, StartingAgainBeginsAFreshAttempt) {
     startTest();
     for (int question = 1; question <= 10; ++question) {
-        answer(question, exam::correctOption(question));
+        answer(question, key(question));
     }
     prompts.answerYesNo(true);
     form1.choose("N3");
-    EXPECT_EQ(prompts.shown().back().text, exam::RestartTest1Text);
+    EXPECT_EQ(prompts.shown().back().text, exam::restartText(1, 1));
     EXPECT_EQ(program.state.CorrectCount, 0);
-    EXPECT_EQ(chosenColumn(), std::vector<std::string>(exam::QuestionCount, ""));
+    EXPECT_EQ(chosenColumn(), std::vector<std::string>(25, ""));
     EXPECT_EQ(showingViews(form1), std::vector<std::string>{"Image1"});
     EXPECT_EQ(
         form1.visibleRadioButtons(),
@@ -304,7 +440,7 @@ TEST_F(WindowsTest, StartingAgainBeginsAFreshAttempt) {
         EXPECT_FALSE(form1.control("RadioButton" + std::to_string(number)).isChecked());
     }
 
-    for (int question = 1; question <= exam::QuestionCount; ++question) {
+    for (int question = 1; question <= 25; ++question) {
         answer(question, 1);
     }
     form1.choose("N3");
@@ -386,9 +522,9 @@ TEST_F(WindowsTest, TheQuestionEnlargesOnAClickOrCtrlPlusAndTheTestGoesOnWhereIt
     form1.click(bank::questionRow(7).figureView);
     EXPECT_EQ(prompts.shown().back().caption, exam::enlargedQuestionTitle(7));
     EXPECT_EQ(prompts.enlarged().bitmaps,
-              (std::vector{bank::questionBitmap(7), bank::figureBitmap(7)}))
+              (std::vector{bank::questionBitmap(test1, 7), bank::figureBitmap(test1, 7)}))
         << "the question and its figure at full resolution";
-    EXPECT_TRUE(prompts.shown().back().text.starts_with(bank::questionText(7)));
+    EXPECT_TRUE(prompts.shown().back().text.starts_with(bank::questionText(test1, 7)));
     form1.pressCommandKey(platform::CommandKey::Enlarge);
     form1.pressCommandKey(platform::CommandKey::Shrink);  // only the enlarged window closes so
     EXPECT_EQ(showingViews(form1), (std::vector<std::string>{bank::questionRow(7).mainView,
@@ -401,8 +537,8 @@ TEST_F(WindowsTest, TheQuestionEnlargesOnAClickOrCtrlPlusAndTheTestGoesOnWhereIt
 TEST_F(WindowsTest, AScreenReaderReadsEachQuestionAsItIsShownWithHowToAnswer) {
     startTest();
     EXPECT_EQ(form1.spoken().name, "Вопрос 1 из 25");
-    EXPECT_EQ(form1.spoken().description, std::string(bank::questionText(1)) + "\n" +
-                                              std::string(bank::optionsText(1)) +
+    EXPECT_EQ(form1.spoken().description, std::string(bank::questionText(test1, 1)) + "\n" +
+                                              std::string(bank::optionsText(test1, 1)) +
                                               "\nОтвет — клавиши 1–4");
     EXPECT_EQ(form1.focus(), "") << "read as the window takes the focus";
     for (int question = 1; question <= 6; ++question) {
@@ -410,8 +546,9 @@ TEST_F(WindowsTest, AScreenReaderReadsEachQuestionAsItIsShownWithHowToAnswer) {
     }
     EXPECT_EQ(form1.spoken().name, "Вопрос 7 из 25");
     const std::string seventh = form1.spoken().description;
-    EXPECT_TRUE(seventh.starts_with(std::string(bank::questionText(7)) + "\nРисунок к вопросу 7: " +
-                                    std::string(bank::figureText(7)) + "\n1) 8 Гц\n"))
+    EXPECT_TRUE(seventh.starts_with(
+        std::string(bank::questionText(test1, 7)) +
+        "\nРисунок к вопросу 7: " + std::string(bank::figureText(test1, 7)) + "\n1) 8 Гц\n"))
         << seventh;
     form1.pressDigit(3);
     EXPECT_EQ(form1.spoken().name, "Вопрос 8 из 25") << "an answer by key is read alike";
@@ -421,8 +558,8 @@ TEST_F(WindowsTest, AScreenReaderReadsEachQuestionAsItIsShownWithHowToAnswer) {
 TEST_F(WindowsTest, AScreenReaderReadsTheResultAndEveryDetailWithItsHeads) {
     EXPECT_EQ(form1.fake("Edit2").spoken().name, "Тест 1, процент выполнения");
     startTest();
-    for (int question = 1; question <= exam::QuestionCount; ++question) {
-        answer(question, exam::correctOption(question));
+    for (int question = 1; question <= 25; ++question) {
+        answer(question, key(question));
     }
     EXPECT_EQ(form1.spoken().name, "Подготовка к ЕГЭ по физике. Часть А.") << "its caption again";
     EXPECT_EQ(form1.spoken().description, "Тест 1, процент выполнения: 100");
@@ -434,11 +571,11 @@ TEST_F(WindowsTest, AScreenReaderReadsTheResultAndEveryDetailWithItsHeads) {
 }
 
 TEST_F(WindowsTest, OptionsAndFiguresCarryTheirTextsForAScreenReader) {
-    for (int question = 1; question <= exam::QuestionCount; ++question) {
+    for (int question = 1; question <= 25; ++question) {
         const bank::QuestionRow row = bank::questionRow(question);
         for (int option = 1; option <= exam::OptionCount; ++option) {
             const testsupport::FakeControl& button = form1.fake(row.optionButtons[option - 1]);
-            EXPECT_EQ(button.spoken().name, bank::optionText(question, option));
+            EXPECT_EQ(button.spoken().name, bank::optionText(test1, question, option));
             EXPECT_EQ(button.design().group, "RadioGroup1") << "one of the frame's, as read";
         }
     }
@@ -446,7 +583,7 @@ TEST_F(WindowsTest, OptionsAndFiguresCarryTheirTextsForAScreenReader) {
     EXPECT_EQ(form1.fake("RadioButton1").text(), "1") << "the caption the student sees";
     for (const auto& [view, question] : {std::pair{"Imagedp8", 7}, std::pair{"Imagedp9", 9}}) {
         EXPECT_EQ(form1.fake(view).spoken().name, "Рисунок к вопросу " + std::to_string(question));
-        EXPECT_EQ(form1.fake(view).spoken().description, bank::figureText(question));
+        EXPECT_EQ(form1.fake(view).spoken().description, bank::figureText(test1, question));
     }
 }
 
@@ -469,8 +606,8 @@ TEST_F(WindowsTest, InformationMessagesAreShownWhole) {
 }
 
 TEST_F(WindowsTest, TheDetailsWindowHoldsTheKeyAndKeepsItsFieldsWhenHidden) {
-    for (int question = 1; question <= exam::QuestionCount; ++question) {
-        EXPECT_EQ(program.Form4.correct(question), std::to_string(exam::correctOption(question)));
+    for (int question = 1; question <= 25; ++question) {
+        EXPECT_EQ(program.Form4.correct(question), std::to_string(key(question)));
         EXPECT_EQ(program.Form4.chosen(question), "");
     }
     EXPECT_EQ(form4.control("Edit26").text(), "4");
@@ -534,8 +671,7 @@ TEST_F(FinishTest, BeforeAnyTestACancelledDialogStillShowsTheResultAndTheWarning
 TEST_F(FinishTest, AnEarlyFinishWritesTheReportAndRemovesEveryOption) {
     startTest();
     for (int question = 1; question <= 10; ++question) {
-        answer(question, question <= 4 ? exam::correctOption(question)
-                                       : exam::correctOption(question) % 4 + 1);
+        answer(question, question <= 4 ? key(question) : key(question) % 4 + 1);
     }
     ASSERT_EQ(program.state.CorrectCount, 4);
     finishInto(folder / "Иванов Иван 11");
@@ -545,7 +681,7 @@ TEST_F(FinishTest, AnEarlyFinishWritesTheReportAndRemovesEveryOption) {
     EXPECT_FALSE(form1.isShowing("RadioGroup1"));
     EXPECT_TRUE(form1.visibleRadioButtons().empty());
     EXPECT_EQ(contents(folder / "Иванов Иван 11"),
-              report::buildReport(program.state, program.Form4));
+              report::buildReport(program.state, program.Form4, test1));
     EXPECT_EQ(program.Form4.chosen(11), "");
 
     form1.pressDigit(1);
@@ -581,8 +717,8 @@ TEST_F(FinishTest, AFailedWriteShowsTheErrorAndLeavesTheWindowAsItWas) {
 
 TEST_F(FinishTest, AfterTheLastAnswerTheReportHoldsTheWholeTestAndEditedFields) {
     startTest();
-    for (int question = 1; question <= exam::QuestionCount; ++question) {
-        answer(question, exam::correctOption(question));
+    for (int question = 1; question <= 25; ++question) {
+        answer(question, key(question));
     }
     form4.control("Edit3").setText("7");
     finishInto(folder / "report.doc");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/project1.h"
+#include "data/tests.h"
 #include "platform/win32/win32_control.h"
 #include "platform/win32/win32_form.h"
 #include "platform/win32/win32_toolkit.h"
@@ -112,8 +113,8 @@ int main() {
     program.Form1.form().show();
     printForm(ui::form2Design(), program.Form2.form());
     printForm(ui::form1Design(), program.Form1.form());
-    printForm(ui::form4Design(), program.Form4.form());
-    printForm(ui::form5Design(), program.Form5.form());
+    printForm(ui::form4Design(bank::firstTest()), program.Form4.form());
+    printForm(ui::form5Design(bank::firstTest()), program.Form5.form());
     // The breadth of a scroll bar, for windows whose client area scrolls on a small screen.
     const RECT bar{0, 0, GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)};
     print("Screen", "scrollbar", bar, {0, 0});

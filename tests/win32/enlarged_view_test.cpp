@@ -27,7 +27,9 @@ class EnlargedViewTest : public testing::Test {
     platform::win32::Win32Toolkit toolkit;  // the window classes of the program
     platform::win32::Win32Prompts prompts{"ege-physics"};
     const platform::EnlargedPictures question9{
-        "Вопрос 9", "9. …", {bank::questionBitmap(9), bank::figureBitmap(9)}};
+        "Вопрос 9",
+        "9. …",
+        {bank::questionBitmap(bank::firstTest(), 9), bank::figureBitmap(bank::firstTest(), 9)}};
 };
 
 // A key pressed with Ctrl held, in the key state that the dialog's thread reads.

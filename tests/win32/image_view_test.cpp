@@ -99,6 +99,19 @@ TEST_F(ImageViewTest, ExactlyTheBottomLeftColourShowsWhatLiesBeneathAndANearShad
     EXPECT_EQ(shown[5][5], background()) << "the view beyond its picture";
 }
 
+// Another test's picture in the same view, at another place: drawn as a view made with it draws.
+TEST_F(ImageViewTest, TakesAnotherPictureAndPlace) {
+    const auto red = bitmapFile(2, 2, std::vector<COLORREF>(4, Red));
+    const auto print = bitmapFile(2, 2, {Ink, Key, Key, Key});
+    build({view("Image1", {0, 0, 4, 4}, bitmap(red, false))});
+    form->control("Image1").setPicture(bitmap(print, true), {2, 2, 6, 6});
+    const auto shown = drawn("Image1");
+    ASSERT_EQ(shown.size(), 6u) << "its new size";
+    EXPECT_EQ(shown[0][0], Ink);
+    EXPECT_EQ(shown[0][1], background()) << "the see-through colour of the new picture";
+    EXPECT_EQ(shown[3][3], background()) << "nothing left of the picture before";
+}
+
 TEST_F(ImageViewTest, AnOpaqueBitmapDrawsItsKeyColourToo) {
     const auto bytes = bitmapFile(2, 1, {Key, Ink});
     build({view("Image1", {0, 0, 4, 4}, bitmap(bytes, false))});
@@ -185,11 +198,13 @@ TEST_F(ImageViewTest, DrawsEveryCompressedPictureOfTheBankAsItsUncompressedBitma
         ++views;
     };
     for (int k = 1; k <= 25; ++k) {
-        compare("Image" + std::to_string(k), bank::questionPicture(k), bank::questionBitmap(k),
-                bank::questionViewPlace(k), bank::stretchesPicture(k));
+        compare("Image" + std::to_string(k), bank::questionPicture(bank::firstTest(), k),
+                bank::questionBitmap(bank::firstTest(), k),
+                bank::questionViewPlace(k, bank::firstTest().hasFigure(k)),
+                bank::stretchesPicture(k));
         if (!bank::figureViewName(k).empty()) {
-            compare(bank::figureViewName(k), bank::figurePicture(k), bank::figureBitmap(k),
-                    bank::figureViewPlace(k), false);
+            compare(bank::figureViewName(k), bank::figurePicture(bank::firstTest(), k),
+                    bank::figureBitmap(bank::firstTest(), k), bank::figureViewPlace(k), false);
         }
     }
     EXPECT_EQ(views, 27);
@@ -199,7 +214,7 @@ TEST_F(ImageViewTest, DamagedPicturesLeaveTheViewEmpty) {
     auto truncated = bitmapFile(4, 4, std::vector<COLORREF>(16, Ink));
     truncated.resize(60);
     const std::vector<unsigned char> notJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 1, 2, 3};
-    const std::span<const unsigned char> carried = bank::questionPicture(5);
+    const std::span<const unsigned char> carried = bank::questionPicture(bank::firstTest(), 5);
     std::vector<unsigned char> changed(carried.begin(), carried.end());
     changed[changed.size() / 2] ^= 0x5A;
     build({view("Image1", {0, 0, 4, 4}, bitmap(truncated, false)),

@@ -100,7 +100,8 @@ TEST_F(ScreenReaderTest, OptionsFiguresResultAndDetailsAreReadWithTheirTexts) {
     platform::Form& form1 = program.Form1.form();
     EXPECT_EQ(spokenOf(control(form1, "RadioButton1")).name, "1) 8 м/с");
     EXPECT_EQ(spokenOf(control(form1, "RadioButton36")).name, "4) 4");
-    EXPECT_EQ(spokenOf(control(form1, "Imagedp9")).description, bank::figureText(9));
+    EXPECT_EQ(spokenOf(control(form1, "Imagedp9")).description,
+              bank::figureText(bank::firstTest(), 9));
     EXPECT_EQ(spokenOf(control(program.Form2.form(), "Image1")).name,
               "Подготовка к ЕГЭ по физике. Часть А.");
 

@@ -1,13 +1,18 @@
 #include "tools/bank/figure_render.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
 
+#include "data/picture_views.h"
+
 #include "tools/bank/placement.h"
 #include "tools/bank/print.h"
+#include "tools/bank/typesetter.h"
 
 namespace bank::source {
 namespace {
@@ -47,12 +52,9 @@ QString numberText(double value) {
 
 class GraphPainter {
   public:
-    GraphPainter(QPainter& painter, double unit) : painter_(painter), unit_(unit) {
-        font_ = QFont(QStringLiteral("Liberation Sans"));
-        font_.setPixelSize(static_cast<int>(std::lround(LabelPx * unit)));
-        font_.setHintingPreference(QFont::PreferNoHinting);
-        italic_ = font_;
-        italic_.setItalic(true);
+    GraphPainter(QPainter& painter, double unit)
+        : painter_(painter), unit_(unit), type_(unit, LabelPx) {
+        font_ = textFont(static_cast<int>(std::lround(LabelPx * unit)));
     }
 
     // Draws `graph` inside `cell` (source pixels).
@@ -63,9 +65,8 @@ class GraphPainter {
         // Room for the caption and the vertical axis's numbers on the left, the arrow's name at
         // the top, the horizontal axis's numbers below.
         const double captionWidth =
-            graph.caption.empty()
-                ? 0
-                : metrics.horizontalAdvance(QString::fromStdString(graph.caption)) + 0.4 * label;
+            graph.caption.empty() ? 0
+                                  : widthOf(QString::fromStdString(graph.caption)) + 0.4 * label;
         plot_ = QRectF(cell.left() + captionWidth + tickLabels + 0.6 * label,
                        cell.top() + 1.3 * label, 0, 0);
         plot_.setRight(cell.right() - 1.2 * label);
@@ -231,9 +232,16 @@ class GraphPainter {
         Qt::Alignment alignment;
     };
 
+    // A label's width in print: its markup set as the questions' text sets it.
+    double widthOf(const QString& content) const {
+        double width = 0;
+        type_.path(content.toStdString(), width);
+        return width;
+    }
+
     // The text's left edge for an anchor.
     double leftOf(const QString& content, const Anchor& anchor) const {
-        const double width = QFontMetricsF(font_).horizontalAdvance(content);
+        const double width = widthOf(content);
         if (anchor.alignment & Qt::AlignRight) {
             return anchor.point.x() - width;
         }
@@ -246,8 +254,7 @@ class GraphPainter {
         const QFontMetricsF metrics(font_);
         const double margin = CurvePx * unit_;
         return {leftOf(content, anchor) - margin, anchor.point.y() - metrics.ascent() - margin,
-                metrics.horizontalAdvance(content) + 2 * margin,
-                metrics.ascent() + metrics.descent() + 2 * margin};
+                widthOf(content) + 2 * margin, metrics.ascent() + metrics.descent() + 2 * margin};
     }
 
     // Whether neither a curve nor a text placed by textClear runs through the box.
@@ -268,28 +275,24 @@ class GraphPainter {
         text(content, chosen.point, chosen.alignment);
     }
 
-    // Text with its baseline at `anchor.y()`, aligned on `anchor.x()`; a quantity's letters in
-    // italics.
+    // Text with its baseline at `anchor.y()`, aligned on `anchor.x()`, set as the questions' text
+    // is: a quantity's letters in italics, powers raised and indices lowered.
     void text(const QString& content, const QPointF& anchor, Qt::Alignment alignment) {
-        QPainterPath path;
-        double x = leftOf(content, {anchor, alignment});
-        for (const auto& [span, italic] : italicSpans(content)) {
-            const QFont& font = italic ? italic_ : font_;
-            path.addText(QPointF(x, anchor.y()), font, span);
-            x += QFontMetricsF(font).horizontalAdvance(span);
-        }
+        double width = 0;
+        const QPainterPath path = type_.path(content.toStdString(), width)
+                                      .translated(leftOf(content, {anchor, alignment}), anchor.y());
         // A white halo keeps a number readable where a curve or grid line passes under it.
         const double halo = 4 * TextPenPx * unit_ + strokeWidth(2 * CurvePx, 1 / unit_);
         painter_.strokePath(path,
                             QPen(Qt::white, halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter_.fillPath(path, Qt::black);
-        painter_.strokePath(path, QPen(Qt::black, TextPenPx * unit_));
+        painter_.strokePath(path, type_.thickening());
     }
 
     QPainter& painter_;
     double unit_;
-    QFont font_;
-    QFont italic_;
+    Typesetter type_;
+    QFont font_;  ///< For the labels' heights.
     QRectF plot_;
     std::vector<QPointF> curvePoints_;
     std::vector<QRectF> placed_;  ///< The graph's texts placed clear of the curves.
@@ -297,26 +300,93 @@ class GraphPainter {
     const Axis* vertical_ = nullptr;
 };
 
-}  // namespace
-
-QImage renderFigure(const Question& question) {
-    const Figure& figure = *question.figure;
-    const Placement placement = figurePlacement(question);
-    const double unit = 1 / placement.scale;
-    QImage page = blankPage(figure.size.w, figure.size.h);
-    QPainter painter(&page);
-    painter.setRenderHint(QPainter::Antialiasing);
-    GraphPainter graphs(painter, unit);
-    const double margin = MarginPx * unit / 2;
-    const QRectF area(margin, margin, figure.size.w - 2 * margin, figure.size.h - 2 * margin);
-    const int count = static_cast<int>(figure.graphs.size());
+// The graphs side by side (or in rows) inside `area`.
+void paintGraphs(QPainter& painter, const std::vector<Graph>& graphs, const QRectF& area,
+                 double unit) {
+    GraphPainter painterOfGraphs(painter, unit);
+    const int count = static_cast<int>(graphs.size());
     const int columns = gridColumns(count, area.width() / area.height());
     const int rows = (count + columns - 1) / columns;
     const QSizeF cell(area.width() / columns, area.height() / rows);
     for (int i = 0; i < count; ++i) {
         const QPointF corner(area.left() + (i % columns) * cell.width(),
                              area.top() + (i / columns) * cell.height());
-        graphs.draw(figure.graphs[i], QRectF(corner, cell));
+        painterOfGraphs.draw(graphs[i], QRectF(corner, cell));
+    }
+}
+
+std::string sizeText(const QSizeF& size) {
+    return std::to_string(std::lround(size.width())) + " × " +
+           std::to_string(std::lround(size.height()));
+}
+
+[[noreturn]] void failDrawing(const Question& question, const std::string& what) {
+    throw SourceError("Вопрос " + std::to_string(question.number) + ", строка " +
+                      std::to_string(question.figure->line) + ": рисунок " +
+                      question.figure->drawing + " " + what);
+}
+
+}  // namespace
+
+Drawing::Drawing(const Question& question, const std::string& folder) : figure_(*question.figure) {
+    if (figure_.drawing.empty()) {
+        return;
+    }
+    QFile file(QString::fromStdString(folder + "/" + figure_.drawing));
+    if (!file.open(QIODevice::ReadOnly)) {
+        failDrawing(question, "не найден (путь — от папки файла теста)");
+    }
+    svg_ = file.readAll();
+    const QSvgRenderer renderer(svg_);
+    if (!renderer.isValid() || renderer.defaultSize().isEmpty()) {
+        failDrawing(question, "не читается как SVG с шириной и высотой (width, height)");
+    }
+    svgSize_ = renderer.defaultSize();
+}
+
+QSizeF Drawing::screenSize() const {
+    return figure_.drawing.empty() ? QSizeF(figure_.size.w, figure_.size.h) : svgSize_;
+}
+
+void Drawing::paint(QPainter& painter, const QRectF& target, double scale) const {
+    if (figure_.drawing.empty()) {
+        paintGraphs(painter, figure_.graphs, target, 1 / scale);
+        return;
+    }
+    // Drawn apart and turned black wherever its print is more than faintly grey: an editor's
+    // strokes and type have no thickening pen, and the thinnest would break when shrunk.
+    const QRect box = target.toAlignedRect();
+    QImage layer = blankPage(box.width(), box.height());
+    QPainter layerPainter(&layer);
+    layerPainter.setRenderHint(QPainter::Antialiasing);
+    QSvgRenderer renderer(svg_);
+    renderer.render(&layerPainter, QRectF(target.topLeft() - box.topLeft(), target.size()));
+    layerPainter.end();
+    toBlackAndWhite(layer, DrawingInkLevel);
+    painter.drawImage(box.topLeft(), layer);
+}
+
+QImage renderFigure(const Question& question, const std::string& folder) {
+    const Figure& figure = *question.figure;
+    const Drawing drawing(question, folder);
+    const Placement placement = figurePlacement(question);
+    QImage page = blankPage(figurePictureSize(question).w, figurePictureSize(question).h);
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (figure.drawing.empty()) {
+        const double margin = MarginPx / placement.scale / 2;
+        drawing.paint(painter,
+                      QRectF(margin, margin, page.width() - 2 * margin, page.height() - 2 * margin),
+                      placement.scale);
+    } else {
+        const QSizeF screen = drawing.screenSize();
+        const platform::Rect view = figureViewPlace(question.number);
+        const QSizeF room(QuestionAreaWidth - view.x, QuestionAreaHeight - view.y);
+        if (screen.width() > room.width() || screen.height() > room.height()) {
+            failDrawing(question, "велик для места под вопросом: " + sizeText(screen) +
+                                      " пикселей экрана, а помещается " + sizeText(room));
+        }
+        drawing.paint(painter, QRectF(QPointF(0, 0), screen / placement.scale), placement.scale);
     }
     painter.end();
     toBlackAndWhite(page);

@@ -5,6 +5,7 @@
 
 #include "tools/bank/markup.h"
 #include "tools/bank/mistakes.h"
+#include "tools/bank/placement.h"
 
 namespace bank::source {
 namespace {
@@ -19,9 +20,10 @@ std::string incbin(const std::string& name, const std::string& path) {
            "\\\"\\n\"\n    \"" + symbol(name) + "_end:\\n\"\n";
 }
 
-std::string questionName(int k) {
-    char name[8];
-    std::snprintf(name, sizeof name, "q%02d", k);
+// "t2_q07": question k of test t.
+std::string questionName(int test, int k) {
+    char name[16];
+    std::snprintf(name, sizeof name, "t%d_q%02d", test, k);
     return name;
 }
 
@@ -29,30 +31,34 @@ std::string mistakeName(const std::string& question, int option) {
     return question + "_mistake" + std::to_string(option);
 }
 
-// The embedded files in one order: the questions' bitmaps and figures, then the title picture.
+// The embedded files in one order: each test's questions with their figures, solutions and
+// mistakes, then the title picture.
 struct EmbeddedFile {
     std::string name;
     std::string path;
 };
 
-std::vector<EmbeddedFile> embeddedFiles(const std::vector<Question>& questions,
-                                        const RenderedFiles& files) {
+std::vector<EmbeddedFile> embeddedFiles(const std::vector<RenderedTest>& tests,
+                                        const std::string& titleJpeg) {
     std::vector<EmbeddedFile> embedded;
-    for (std::size_t i = 0; i < questions.size(); ++i) {
-        const std::string name = questionName(questions[i].number);
-        embedded.push_back({name, files.questionBitmaps[i]});
-        if (!files.figureBitmaps[i].empty()) {
-            embedded.push_back({name + "_figure", files.figureBitmaps[i]});
-        }
-        embedded.push_back({name + "_solution", files.solutionBitmaps[i]});
-        for (int option = 1; option <= exam::OptionCount; ++option) {
-            if (!files.mistakeBitmaps[i][option - 1].empty()) {
-                embedded.push_back(
-                    {mistakeName(name, option), files.mistakeBitmaps[i][option - 1]});
+    for (const RenderedTest& rendered : tests) {
+        for (std::size_t i = 0; i < rendered.test->questions.size(); ++i) {
+            const std::string name =
+                questionName(rendered.test->number, rendered.test->questions[i].number);
+            embedded.push_back({name, rendered.questionBitmaps[i]});
+            if (!rendered.figureBitmaps[i].empty()) {
+                embedded.push_back({name + "_figure", rendered.figureBitmaps[i]});
+            }
+            embedded.push_back({name + "_solution", rendered.solutionBitmaps[i]});
+            for (int option = 1; option <= exam::OptionCount; ++option) {
+                if (!rendered.mistakeBitmaps[i][option - 1].empty()) {
+                    embedded.push_back(
+                        {mistakeName(name, option), rendered.mistakeBitmaps[i][option - 1]});
+                }
             }
         }
     }
-    embedded.push_back({"title", files.titleJpeg});
+    embedded.push_back({"title", titleJpeg});
     return embedded;
 }
 
@@ -66,13 +72,16 @@ int resourceId(const std::vector<EmbeddedFile>& embedded, const std::string& nam
     throw std::logic_error("no embedded file " + name);
 }
 
-// How the program reaches the bytes of an embedded file, and what that needs first.
+// How the program reaches the bytes of an embedded file, or none for an empty name.
 std::string blob(Embedding embedding, const std::vector<EmbeddedFile>& embedded,
                  const std::string& name) {
+    if (name.empty()) {
+        return "Blob{}";
+    }
     if (embedding == Embedding::Resources) {
         return "resource(" + std::to_string(resourceId(embedded, name)) + ")";
     }
-    return "content::Blob{" + symbol(name) + ", " + symbol(name) + "_end}";
+    return "Blob{" + symbol(name) + ", " + symbol(name) + "_end}";
 }
 
 std::string preamble(Embedding embedding, const std::vector<EmbeddedFile>& embedded) {
@@ -101,6 +110,36 @@ std::string preamble(Embedding embedding, const std::vector<EmbeddedFile>& embed
     }
     return "__asm__(\n    \".section .rodata\\n\"\n" + assembly + "    \".previous\\n\");\n\n" +
            declarations;
+}
+
+// One question's row of content::Question.
+std::string questionRow(Embedding embedding, const std::vector<EmbeddedFile>& embedded,
+                        const RenderedTest& rendered, std::size_t i) {
+    const Question& question = rendered.test->questions[i];
+    const std::string name = questionName(rendered.test->number, question.number);
+    const auto named = [&](const std::string& path, const std::string& file) {
+        return path.empty() ? std::string() : file;
+    };
+    std::string row =
+        "        {" + blob(embedding, embedded, name) + ",\n         " +
+        blob(embedding, embedded, named(rendered.figureBitmaps[i], name + "_figure")) +
+        ",\n         " + blob(embedding, embedded, name + "_solution") + ",\n         {{";
+    const std::array<std::string, exam::OptionCount> typical = typicalMistakes(question);
+    std::string mistakeTexts;
+    for (int option = 1; option <= exam::OptionCount; ++option) {
+        const std::string& path = rendered.mistakeBitmaps[i][option - 1];
+        row += blob(embedding, embedded, named(path, mistakeName(name, option)));
+        mistakeTexts += literal(
+            path.empty() ? "" : accessibleNote(mistakeHeading(option), typical[option - 1]));
+        row += option < exam::OptionCount ? ", " : "}},\n";
+        mistakeTexts += option < exam::OptionCount ? ",\n          " : "}}},\n";
+    }
+    const auto& figure = question.figure;
+    return row + "         " + literal(accessibleQuestion(question)) + ",\n         " +
+           literal(accessibleOptions(question)) + ",\n         " +
+           literal(figure ? plainText(figure->description) : "") + ",\n         " +
+           literal(accessibleNote(solutionHeading(), workedSolution(question))) + ",\n         {{" +
+           mistakeTexts;
 }
 
 }  // namespace
@@ -151,83 +190,70 @@ std::string accessibleNote(const std::string& heading, const std::string& text) 
     return heading + " " + plainText(asSentences(text));
 }
 
-std::string generatedSource(const std::vector<Question>& questions, const RenderedFiles& files,
+std::string generatedSource(const std::vector<RenderedTest>& tests, const std::string& titleJpeg,
                             Embedding embedding) {
-    const std::vector<EmbeddedFile> embedded = embeddedFiles(questions, files);
-    std::string questionBlobs;
-    std::string figureBlobs;
-    std::string solutionBlobs;
-    std::string mistakeBlobs;
-    std::string texts;
-    std::string options;
-    std::string solutions;
-    std::string mistakes;
-    std::string figureTexts;
-    for (std::size_t i = 0; i < questions.size(); ++i) {
-        const Question& question = questions[i];
-        const std::string name = questionName(question.number);
-        questionBlobs += "            " + blob(embedding, embedded, name) + ",\n";
-        figureBlobs += files.figureBitmaps[i].empty()
-                           ? "            content::Blob{},\n"
-                           : "            " + blob(embedding, embedded, name + "_figure") + ",\n";
-        solutionBlobs += "            " + blob(embedding, embedded, name + "_solution") + ",\n";
-        texts += "    " + literal(accessibleQuestion(question)) + ",\n";
-        options += "    " + literal(accessibleOptions(question)) + ",\n";
-        solutions +=
-            "    " + literal(accessibleNote(solutionHeading(), workedSolution(question))) + ",\n";
-        const std::array<std::string, exam::OptionCount> typical = typicalMistakes(question);
-        mistakeBlobs += "            {{";
-        mistakes += "    {{";
-        for (int option = 1; option <= exam::OptionCount; ++option) {
-            const bool wrong = !files.mistakeBitmaps[i][option - 1].empty();
-            mistakeBlobs +=
-                wrong ? blob(embedding, embedded, mistakeName(name, option)) : "content::Blob{}";
-            mistakes +=
-                literal(wrong ? accessibleNote(mistakeHeading(option), typical[option - 1]) : "");
-            mistakeBlobs += option < exam::OptionCount ? ", " : "}},\n";
-            mistakes += option < exam::OptionCount ? ", " : "}},\n";
+    const std::vector<EmbeddedFile> embedded = embeddedFiles(tests, titleJpeg);
+    std::string tables;
+    std::string cases;
+    for (const RenderedTest& rendered : tests) {
+        const std::string name = "test" + std::to_string(rendered.test->number);
+        tables += "    static const Question " + name + "[] = {\n";
+        for (std::size_t i = 0; i < rendered.test->questions.size(); ++i) {
+            tables += questionRow(embedding, embedded, rendered, i);
         }
-        const auto& figure = question.figure;
-        figureTexts += "    " + literal(figure ? plainText(figure->description) : "") + ",\n";
+        tables += "    };\n";
+        cases += "        case " + std::to_string(rendered.test->number) +
+                 ":\n            return " + name + ";\n";
     }
-
-    return "// Rendered by ege-bank-render from the question bank's source: do not edit.\n"
+    return "// Rendered by ege-bank-render from the question bank's sources: do not edit.\n"
            "#include \"data/bank_content.h\"\n\n" +
            preamble(embedding, embedded) +
-           "\nnamespace bank {\n\n"
-           "const content::Pictures& content::pictures() {\n"
-           "    static const Pictures embedded{\n"
-           "        {{\n" +
-           questionBlobs + "        }},\n        {{\n" + figureBlobs + "        }},\n        {{\n" +
-           solutionBlobs + "        }},\n        {{\n" + mistakeBlobs + "        }},\n        " +
+           "\nnamespace bank::content {\n\n"
+           "std::span<const Question> questions(int test) {\n" +
+           tables + "    switch (test) {\n" + cases +
+           "        default:\n            return {};\n    }\n}\n\n"
+           "Blob titleJpeg() {\n    static const Blob title = " +
            blob(embedding, embedded, "title") +
-           "};\n    return embedded;\n}\n\n"
-           "const std::array<std::string_view, exam::QuestionCount> content::questionTexts "
-           "= {\n" +
-           texts +
-           "};\n\nconst std::array<std::string_view, exam::QuestionCount> content::optionsTexts "
-           "= {\n" +
-           options +
-           "};\n\nconst std::array<std::string_view, exam::QuestionCount> content::figureTexts "
-           "= {\n" +
-           figureTexts +
-           "};\n\nconst std::array<std::string_view, exam::QuestionCount> content::solutionTexts "
-           "= {\n" +
-           solutions +
-           "};\n\nconst std::array<std::array<std::string_view, exam::OptionCount>, "
-           "exam::QuestionCount>\n    content::mistakeTexts = {{\n" +
-           mistakes + "}};\n\n}  // namespace bank\n";
+           ";\n    return title;\n}\n\n}  // namespace bank::content\n";
 }
 
-std::string resourceScript(const std::vector<Question>& questions, const RenderedFiles& files) {
+std::string resourceScript(const std::vector<RenderedTest>& tests, const std::string& titleJpeg) {
     std::string script =
         "// Rendered by ege-bank-render: the pictures as resources of the program.\n";
-    const std::vector<EmbeddedFile> embedded = embeddedFiles(questions, files);
+    const std::vector<EmbeddedFile> embedded = embeddedFiles(tests, titleJpeg);
     for (const EmbeddedFile& file : embedded) {
         script +=
             std::to_string(resourceId(embedded, file.name)) + " RCDATA \"" + file.path + "\"\n";
     }
     return script;
+}
+
+std::string shapesSource(const std::vector<TestSource>& tests) {
+    std::string shapes;
+    std::string held;
+    for (const TestSource& test : tests) {
+        const std::string name = "test" + std::to_string(test.number);
+        shapes += "constexpr exam::TestQuestion " + name + "[] = {\n";
+        for (const Question& question : test.questions) {
+            shapes += "    {" + std::to_string(question.answer) + ", " +
+                      (hasFigureView(question) ? "true" : "false") + "},\n";
+        }
+        shapes += "};\n";
+        held += "    exam::Test{" + std::to_string(test.number) + ", " + name + "},\n";
+    }
+    std::string topics;
+    for (const std::string& topic : tests.front().topics) {
+        topics += "    " + literal(topic) + ",\n";
+    }
+    return "// Rendered by ege-bank-render from the question bank's sources: do not edit.\n"
+           "#include \"data/tests_content.h\"\n\n"
+           "namespace bank::content {\nnamespace {\n\n" +
+           shapes + "\nconstexpr exam::Test tests[] = {\n" + held +
+           "};\n\nconstexpr std::string_view topicNames[] = {\n" + topics +
+           "};\n\n}  // namespace\n\n"
+           "extern const std::span<const exam::Test> heldTests = tests;\n"
+           "extern const std::span<const std::string_view> topics = topicNames;\n\n"
+           "}  // namespace bank::content\n";
 }
 
 }  // namespace bank::source

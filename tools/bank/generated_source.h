@@ -4,32 +4,36 @@
 #include <string>
 #include <vector>
 
-#include "tools/bank/question_source.h"
+#include "tools/bank/test_source.h"
 
 namespace bank::source {
 
-/// The files of the rendered bank that the program carries (the bitmaps compressed), by absolute
-/// path; a question without a figure has none.
-struct RenderedFiles {
+/// The files of one rendered test that the program carries (the bitmaps compressed), by absolute
+/// path, a question's in its place: empty strings for a question without a figure view's figure
+/// and for the correct option's mistake.
+struct RenderedTest {
+    const TestSource* test = nullptr;
     std::vector<std::string> questionBitmaps;
-    std::vector<std::string> figureBitmaps;  ///< Empty string: no figure.
+    std::vector<std::string> figureBitmaps;
     std::vector<std::string> solutionBitmaps;
-    /// The mistake behind each option; empty string for the correct one.
     std::vector<std::array<std::string, exam::OptionCount>> mistakeBitmaps;
-    std::string titleJpeg;
 };
 
 /// How the rendered files become part of the program: the assembler's .incbin, or resources of a
 /// Windows executable compiled from resourceScript().
 enum class Embedding { Assembler, Resources };
 
-/// The C++ source that reaches the embedded files and holds each question's text, options and
-/// figure description as a screen reader gets them.
-std::string generatedSource(const std::vector<Question>& questions, const RenderedFiles& files,
+/// The C++ source (data/bank_content.h) that reaches the embedded files of every test and of the
+/// title picture and holds each question's texts as a screen reader gets them.
+std::string generatedSource(const std::vector<RenderedTest>& tests, const std::string& titleJpeg,
                             Embedding embedding);
 
 /// The Windows resource script that embeds the rendered files, for Embedding::Resources.
-std::string resourceScript(const std::vector<Question>& questions, const RenderedFiles& files);
+std::string resourceScript(const std::vector<RenderedTest>& tests, const std::string& titleJpeg);
+
+/// The C++ source (data/tests_content.h) of the tests' shapes, their keys and figures, and of the
+/// topics of the question numbers (the first test's).
+std::string shapesSource(const std::vector<TestSource>& tests);
 
 /// A C++ string literal of UTF-8 text.
 std::string literal(const std::string& text);

@@ -1,19 +1,21 @@
-// ege-bank-render: renders the question bank's source into the pictures the program embeds.
+// ege-bank-render: renders the question bank's sources into the pictures the program embeds.
 //
-//   ege-bank-render SOURCE CREDIT OUTDIR [--resources]
+//   ege-bank-render CREDIT OUTDIR [--resources] TEST...
 //
-// SOURCE is the teacher's text file of test 1, CREDIT a file of two lines (the author's name and
-// the year for the title picture). Writes OUTDIR/q01.bmp … q25.bmp, the figures q07_figure.bmp
-// and q09_figure.bmp, the review's worked solutions q01_solution.bmp … and the mistakes behind the
-// wrong options q01_mistake1.bmp …, each also compressed as the program carries it (q01.bmp.z …),
-// title.jpg, bank_content.cpp (the embedding) and pictures.txt (a review of every picture's size,
-// scale and type size). With --resources the embedding is for a Windows executable:
-// bank_content.cpp reads the pictures from its resources, which bank.rc declares.
+// Each TEST is the teacher's text file of a test (test1.txt … test5.txt, with topics.txt beside
+// it), CREDIT a file of two lines (the author's name and the year for the title picture). Writes,
+// for test N, OUTDIR/testN/q01.bmp … q25.bmp, the figures of the figure views (q07_figure.bmp …),
+// the review's worked solutions q01_solution.bmp … and the mistakes behind the wrong options
+// q01_mistake1.bmp …, each also compressed as the program carries it (q01.bmp.z …); then
+// OUTDIR/title.jpg, bank_content.cpp (the embedding) and pictures.txt (a review of every
+// picture's size, scale and type size). With --resources the embedding is for a Windows
+// executable: bank_content.cpp reads the pictures from its resources, which bank.rc declares.
 //
-//   ege-bank-render --texts SOURCE OUTFILE
+//   ege-bank-render --texts OUTDIR TEST...
 //
-// writes the C++ source of the bank's texts only (questions, options, typical mistakes) for the
-// class results, with no pictures.
+// writes OUTDIR/bank_tests.cpp, the tests' shapes (their keys and figures) and the topics, and
+// OUTDIR/bank_texts.cpp, the texts only (questions, options, typical mistakes) for the class
+// results, with no pictures.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -22,8 +24,10 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -38,6 +42,7 @@
 #include "tools/bank/page_render.h"
 #include "tools/bank/placement.h"
 #include "tools/bank/question_source.h"
+#include "tools/bank/test_render.h"
 #include "tools/bank/texts_source.h"
 #include "tools/bank/title_picture.h"
 
@@ -47,14 +52,6 @@ using namespace bank::source;
 
 // The title picture's target size: a richly detailed photograph-like JPEG of about 200 KB.
 constexpr std::size_t TitleBytes = 210 * 1024;
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path);
-    }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void writeFile(const std::string& path, std::span<const unsigned char> bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -67,51 +64,6 @@ void writeFile(const std::string& path, std::span<const unsigned char> bytes) {
 
 void writeText(const std::string& path, const std::string& text) {
     writeFile(path, {reinterpret_cast<const unsigned char*>(text.data()), text.size()});
-}
-
-void put(std::vector<unsigned char>& file, std::size_t at, std::uint32_t value, int bytes) {
-    for (int byte = 0; byte < bytes; ++byte) {
-        file[at + byte] = static_cast<unsigned char>(value >> (8 * byte));
-    }
-}
-
-// A two-colour Windows bitmap (1 bit a pixel, black and white in its colour table), bottom-up,
-// marked 96 dots per inch: the printed page's pixels exactly, in a 24th of a 24-bit bitmap's
-// bytes, so that the program inflates little at start-up. Row padding is zero.
-std::vector<unsigned char> bmpOf(const QImage& page) {
-    constexpr std::uint32_t DotsPerMetreAt96Dpi = 3780;
-    constexpr std::size_t Headers = 14 + 40 + 2 * 4;  // file, information, two colours
-    const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
-    const auto width = static_cast<std::size_t>(rgb.width());
-    const auto height = static_cast<std::size_t>(rgb.height());
-    const std::size_t rowBytes = (width + 31) / 32 * 4;
-    std::vector<unsigned char> file(Headers + rowBytes * height, 0);
-    file[0] = 'B';
-    file[1] = 'M';
-    put(file, 2, static_cast<std::uint32_t>(file.size()), 4);
-    put(file, 10, Headers, 4);
-    put(file, 14, 40, 4);
-    put(file, 18, static_cast<std::uint32_t>(width), 4);
-    put(file, 22, static_cast<std::uint32_t>(height), 4);  // positive: bottom-up
-    put(file, 26, 1, 2);                                   // planes
-    put(file, 28, 1, 2);                                   // bits per pixel
-    put(file, 34, static_cast<std::uint32_t>(rowBytes * height), 4);
-    put(file, 38, DotsPerMetreAt96Dpi, 4);
-    put(file, 42, DotsPerMetreAt96Dpi, 4);
-    put(file, 46, 2, 4);  // colours: 0 black, 1 white
-    put(file, 58, 0xFFFFFF, 3);
-    for (std::size_t y = 0; y < height; ++y) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(rgb.constScanLine(static_cast<int>(y)));
-        unsigned char* row = file.data() + Headers + rowBytes * (height - 1 - y);
-        for (std::size_t x = 0; x < width; ++x) {
-            if (pixels[x] == qRgb(255, 255, 255)) {
-                row[x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
-            } else if (pixels[x] != qRgb(0, 0, 0)) {
-                throw std::runtime_error("a picture is not pure black print on white");
-            }
-        }
-    }
-    return file;
 }
 
 // The bytes as one zlib stream at its best compression.
@@ -148,134 +100,137 @@ std::vector<unsigned char> titleJpeg(const Credit& credit) {
     }
 }
 
-// The review's pictures of a question: its worked solution and the mistake behind each wrong
-// option (a null picture for the correct one).
-struct ReviewNotes {
-    QImage solution;
-    std::array<QImage, exam::OptionCount> mistakes;
-    double usedPx = 0;  ///< The largest share of a view the print takes, in screen pixels.
-};
-
-ReviewNotes renderReviewNotes(const Question& question) {
-    const std::string where = "Вопрос " + std::to_string(question.number) + ", строка ";
-    ReviewNotes notes;
-    PageReport page;
-    notes.solution = renderNote({where + "«Решение:»", solutionHeading(), workedSolution(question),
-                                 bank::SolutionPicture, bank::SolutionViewPlace},
-                                page);
-    notes.usedPx = page.usedPx;
-    const std::array<std::string, exam::OptionCount> mistakes = typicalMistakes(question);
-    for (int option = 1; option <= exam::OptionCount; ++option) {
-        if (option == question.answer) {
-            continue;
+// Reads every test's source; prints the fault and returns none at the first that has one.
+std::optional<std::vector<TestSource>> readTests(const std::vector<std::string>& paths) {
+    std::vector<TestSource> tests;
+    for (const std::string& path : paths) {
+        try {
+            tests.push_back(readTest(path));
+        } catch (const SourceError& error) {
+            std::fprintf(stderr, "%s: %s\n", path.c_str(), error.what());
+            return std::nullopt;
         }
-        notes.mistakes[option - 1] = renderNote(
-            {where + "«Ошибки:», вариант " + std::to_string(option) + ")", mistakeHeading(option),
-             asSentences(mistakes[option - 1]), bank::MistakePicture, bank::MistakeViewPlace},
-            page);
-        notes.usedPx = std::max(notes.usedPx, page.usedPx);
     }
-    return notes;
+    return tests;
 }
 
-int render(const std::string& sourcePath, const std::string& creditPath, const std::string& out,
-           Embedding embedding) {
+// Written as it is rendered: the pictures of all tests and what they add up to.
+class RenderedBank {
+  public:
+    explicit RenderedBank(std::string out) : out_(std::move(out)) {}
+
+    // The bitmap for review and, compressed beside it, as the program carries it; returns the
+    // compressed file's path.
+    std::string save(const QImage& page, const std::string& name) {
+        const std::vector<unsigned char> bmp = bmpOf(page);
+        const std::vector<unsigned char> carried = compressed(bmp);
+        writeFile(out_ + "/" + name, bmp);
+        writeFile(out_ + "/" + name + ".z", carried);
+        bitmapBytes_ += bmp.size();
+        compressedBytes_ += carried.size();
+        ++bitmaps_;
+        return out_ + "/" + name + ".z";
+    }
+
+    // Renders question k of the test into `rendered`; throws SourceError.
+    void renderQuestion(const TestSource& test, const Question& question, RenderedTest& rendered) {
+        const QuestionPictures pictures = renderPictures(test, question);
+        const PageReport& page = pictures.page;
+        char file[32];
+        std::snprintf(file, sizeof file, "test%d/q%02d", test.number, question.number);
+        const std::string name = file;
+        rendered.questionBitmaps.push_back(save(pictures.question, name + ".bmp"));
+        review_ << name << ": " << sizeText(question.picture) << ", scale "
+                << questionPlacement(question).scale << ", text " << page.fontPx
+                << " px, options in " << page.optionColumns << " column(s), print ends at "
+                << page.usedPx << " of " << page.limitPx << " screen px\n";
+        rendered.figureBitmaps.emplace_back();
+        if (!pictures.figure.isNull()) {
+            rendered.figureBitmaps.back() = save(pictures.figure, name + "_figure.bmp");
+            review_ << name << " figure: " << sizeText(figurePictureSize(question)) << ", scale "
+                    << figurePlacement(question).scale << "\n";
+        }
+        rendered.solutionBitmaps.push_back(save(pictures.solution, name + "_solution.bmp"));
+        rendered.mistakeBitmaps.emplace_back();
+        for (int option = 1; option <= exam::OptionCount; ++option) {
+            if (!pictures.mistakes[option - 1].isNull()) {
+                rendered.mistakeBitmaps.back()[option - 1] =
+                    save(pictures.mistakes[option - 1],
+                         name + "_mistake" + std::to_string(option) + ".bmp");
+            }
+        }
+        review_ << name << " solution and mistakes: print ends at " << pictures.notesPx
+                << " of their views' screen px at most\n";
+    }
+
+    std::string review(std::size_t titleBytes) const {
+        return review_.str() + "bitmaps: " + std::to_string(bitmapBytes_) + " bytes, compressed " +
+               std::to_string(compressedBytes_) +
+               " bytes; title.jpg: " + std::to_string(titleBytes) + " bytes\n";
+    }
+
+    void printTotals(std::size_t titleBytes) const {
+        std::printf("question bank: %d bitmaps, %zu KB, compressed %zu KB; title picture %zu KB\n",
+                    bitmaps_, bitmapBytes_ / 1024, compressedBytes_ / 1024, titleBytes / 1024);
+    }
+
+  private:
+    std::string out_;
+    std::ostringstream review_;
+    std::size_t bitmapBytes_ = 0;
+    std::size_t compressedBytes_ = 0;
+    int bitmaps_ = 0;
+};
+
+int render(const std::string& creditPath, const std::string& out,
+           const std::vector<std::string>& sources, Embedding embedding) {
     if (out.find_first_of("\"\\") != std::string::npos) {
         throw std::runtime_error("the output folder's path may not contain \" or \\");
     }
-    std::vector<Question> questions;
-    try {
-        questions = parseQuestions(readFile(sourcePath));
-        checkBank(questions);
-    } catch (const SourceError& error) {
-        std::fprintf(stderr, "%s: %s\n", sourcePath.c_str(), error.what());
+    const std::optional<std::vector<TestSource>> tests = readTests(sources);
+    if (!tests) {
         return 1;
     }
-
-    RenderedFiles files;
-    std::ostringstream review;
-    std::size_t bitmapBytes = 0;
-    std::size_t compressedBytes = 0;
-    int bitmaps = 0;
-    // The bitmap for review and, compressed beside it, as the program carries it.
-    const auto save = [&](const QImage& page, const std::string& name) {
-        const std::vector<unsigned char> bmp = bmpOf(page);
-        const std::vector<unsigned char> carried = compressed(bmp);
-        writeFile(out + "/" + name, bmp);
-        writeFile(out + "/" + name + ".z", carried);
-        bitmapBytes += bmp.size();
-        compressedBytes += carried.size();
-        ++bitmaps;
-        return out + "/" + name + ".z";
-    };
-    for (const Question& question : questions) {
-        PageReport page;
-        QImage picture;
-        try {
-            picture = renderQuestion(question, page);
-        } catch (const SourceError& error) {
-            std::fprintf(stderr, "%s: %s\n", sourcePath.c_str(), error.what());
-            return 1;
-        }
-        char name[32];
-        std::snprintf(name, sizeof name, "q%02d", question.number);
-        files.questionBitmaps.push_back(save(picture, std::string(name) + ".bmp"));
-        const Placement placement = questionPlacement(question);
-        review << name << ": " << sizeText(question.picture) << ", scale " << placement.scale
-               << ", text " << page.fontPx << " px, options in " << page.optionColumns
-               << " column(s), print ends at " << page.usedPx << " of " << page.limitPx
-               << " screen px\n";
-        files.figureBitmaps.emplace_back();
-        if (question.figure) {
-            files.figureBitmaps.back() =
-                save(renderFigure(question), std::string(name) + "_figure.bmp");
-            review << name << " figure: " << sizeText(question.figure->size) << ", scale "
-                   << figurePlacement(question).scale << "\n";
-        }
-        try {
-            const ReviewNotes notes = renderReviewNotes(question);
-            files.solutionBitmaps.push_back(
-                save(notes.solution, std::string(name) + "_solution.bmp"));
-            files.mistakeBitmaps.emplace_back();
-            for (int option = 1; option <= exam::OptionCount; ++option) {
-                if (!notes.mistakes[option - 1].isNull()) {
-                    files.mistakeBitmaps.back()[option - 1] =
-                        save(notes.mistakes[option - 1],
-                             std::string(name) + "_mistake" + std::to_string(option) + ".bmp");
-                }
+    RenderedBank bank(out);
+    std::vector<RenderedTest> rendered;
+    for (std::size_t i = 0; i < tests->size(); ++i) {
+        const TestSource& test = (*tests)[i];
+        std::filesystem::create_directories(out + "/test" + std::to_string(test.number));
+        rendered.push_back({&test, {}, {}, {}, {}});
+        for (const Question& question : test.questions) {
+            try {
+                bank.renderQuestion(test, question, rendered.back());
+            } catch (const SourceError& error) {
+                std::fprintf(stderr, "%s: %s\n", sources[i].c_str(), error.what());
+                return 1;
             }
-            review << name << " solution and mistakes: print ends at " << notes.usedPx
-                   << " of their views' screen px at most\n";
-        } catch (const SourceError& error) {
-            std::fprintf(stderr, "%s: %s\n", sourcePath.c_str(), error.what());
-            return 1;
         }
     }
 
     const std::vector<unsigned char> jpeg = titleJpeg(readCredit(readFile(creditPath)));
-    files.titleJpeg = out + "/title.jpg";
-    writeFile(files.titleJpeg, jpeg);
+    const std::string title = out + "/title.jpg";
+    writeFile(title, jpeg);
 
-    review << "bitmaps: " << bitmapBytes << " bytes, compressed " << compressedBytes
-           << " bytes; title.jpg: " << jpeg.size() << " bytes\n";
-    writeText(out + "/pictures.txt", review.str());
-    writeText(out + "/bank_content.cpp", generatedSource(questions, files, embedding));
+    writeText(out + "/pictures.txt", bank.review(jpeg.size()));
+    writeText(out + "/bank_content.cpp", generatedSource(rendered, title, embedding));
     if (embedding == Embedding::Resources) {
-        writeText(out + "/bank.rc", resourceScript(questions, files));
+        writeText(out + "/bank.rc", resourceScript(rendered, title));
     }
-    std::printf("question bank: %d bitmaps, %zu KB, compressed %zu KB; title picture %zu KB\n",
-                bitmaps, bitmapBytes / 1024, compressedBytes / 1024, jpeg.size() / 1024);
+    bank.printTotals(jpeg.size());
     return 0;
 }
 
-int writeTexts(const std::string& sourcePath, const std::string& out) {
+int writeTexts(const std::string& out, const std::vector<std::string>& sources) {
+    const std::optional<std::vector<TestSource>> tests = readTests(sources);
+    if (!tests) {
+        return 1;
+    }
     try {
-        const std::vector<Question> questions = parseQuestions(readFile(sourcePath));
-        checkBank(questions);
-        writeText(out, textsSource(questions));
+        writeText(out + "/bank_tests.cpp", shapesSource(*tests));
+        writeText(out + "/bank_texts.cpp", textsSource(*tests));
         return 0;
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s: %s\n", sourcePath.c_str(), error.what());
+        std::fprintf(stderr, "ege-bank-render: %s\n", error.what());
         return 1;
     }
 }
@@ -283,13 +238,15 @@ int writeTexts(const std::string& sourcePath, const std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && std::string_view(argv[1]) == "--texts") {
-        return writeTexts(argv[2], argv[3]);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() >= 3 && arguments[0] == "--texts") {
+        return writeTexts(arguments[1], {arguments.begin() + 2, arguments.end()});
     }
-    const bool resources = argc == 5 && std::string_view(argv[4]) == "--resources";
-    if (argc != 4 && !resources) {
+    const bool resources = arguments.size() >= 3 && arguments[2] == "--resources";
+    const std::size_t firstTest = resources ? 3 : 2;
+    if (arguments.size() <= firstTest) {
         std::fprintf(stderr,
-                     "usage: %s SOURCE CREDIT OUTDIR [--resources] | --texts SOURCE OUTFILE\n",
+                     "usage: %s CREDIT OUTDIR [--resources] TEST... | --texts OUTDIR TEST...\n",
                      argv[0]);
         return 2;
     }
@@ -302,7 +259,7 @@ int main(int argc, char** argv) {
     }
     QGuiApplication application(argc, argv);
     try {
-        return render(argv[1], argv[2], argv[3],
+        return render(arguments[0], arguments[1], {arguments.begin() + firstTest, arguments.end()},
                       resources ? Embedding::Resources : Embedding::Assembler);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "ege-bank-render: %s\n", error.what());

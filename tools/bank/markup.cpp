@@ -1,5 +1,7 @@
 #include "tools/bank/markup.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <stdexcept>
 
@@ -8,14 +10,52 @@
 namespace bank::source {
 namespace {
 
-void append(std::vector<Run>& runs, std::string_view text, Script script) {
+void append(std::vector<Run>& runs, std::string_view text, Script script, bool upright = false) {
     if (text.empty()) {
         return;
     }
-    if (!runs.empty() && runs.back().script == script) {
+    if (!runs.empty() && runs.back().script == script && runs.back().upright == upright) {
         runs.back().text += text;
     } else {
-        runs.push_back({std::string(text), script});
+        runs.push_back({std::string(text), script, upright});
+    }
+}
+
+bool isLetterStart(unsigned char byte) {
+    // An ASCII letter, or the first byte of a Greek one (U+0391 … U+03C9).
+    return std::isalpha(byte) != 0 || byte == 0xCE || byte == 0xCF;
+}
+
+// The length of the letters (Latin or Greek) at the start of `text`.
+std::size_t lettersAt(std::string_view text) {
+    std::size_t end = 0;
+    while (end < text.size() && isLetterStart(static_cast<unsigned char>(text[end]))) {
+        end += platform::utf8SequenceLength(static_cast<unsigned char>(text[end]));
+    }
+    return std::min(end, text.size());
+}
+
+// A raised run and a lowered one together (in either order) at the start of a word, with letters
+// after them: the mass and charge numbers of a nuclide, stacked, before its upright symbol.
+void markNuclides(std::vector<Run>& runs) {
+    for (std::size_t i = 0; i + 2 < runs.size(); ++i) {
+        Run& first = runs[i];
+        Run& second = runs[i + 1];
+        const bool pair = first.script != Script::Normal && second.script != Script::Normal &&
+                          first.script != second.script;
+        const bool wordStart =
+            i == 0 || runs[i - 1].text.ends_with(' ') || runs[i - 1].text.ends_with('(');
+        const std::size_t symbol = lettersAt(runs[i + 2].text);
+        if (!pair || !wordStart || runs[i + 2].script != Script::Normal || symbol == 0) {
+            continue;
+        }
+        first.prescript = second.prescript = true;
+        Run rest{runs[i + 2].text.substr(symbol), Script::Normal};
+        runs[i + 2].text.resize(symbol);
+        runs[i + 2].upright = true;
+        if (!rest.text.empty()) {
+            runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(i) + 3, std::move(rest));
+        }
     }
 }
 
@@ -57,6 +97,17 @@ std::vector<Run> parseMarkup(std::string_view text) {
     std::size_t plainStart = 0;
     std::size_t i = 0;
     while (i < text.size()) {
+        if (text[i] == '{') {
+            append(runs, text.substr(plainStart, i - plainStart), Script::Normal);
+            const std::size_t end = text.find('}', i + 1);
+            if (end == std::string_view::npos) {
+                throw std::invalid_argument("не закрыта фигурная скобка после «" +
+                                            std::string(text.substr(0, i + 1)) + "»");
+            }
+            append(runs, text.substr(i + 1, end - i - 1), Script::Normal, true);
+            i = plainStart = end + 1;
+            continue;
+        }
         if (text[i] != '^' && text[i] != '_') {
             ++i;
             continue;
@@ -86,6 +137,7 @@ std::vector<Run> parseMarkup(std::string_view text) {
         plainStart = i;
     }
     append(runs, text.substr(plainStart), Script::Normal);
+    markNuclides(runs);
     return runs;
 }
 

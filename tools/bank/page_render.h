@@ -18,8 +18,10 @@ struct PageReport {
 };
 
 /// Prints question k (its number, text and four numbered options) on a black-and-white page of
-/// its picture size; throws SourceError naming the question when the print does not fit.
-QImage renderQuestion(const Question& question, PageReport& report);
+/// its picture size, with its drawing at the right, top-aligned, where it has one outside the
+/// figure views (SVG files read from `folder`); throws SourceError naming the question when the
+/// print does not fit.
+QImage renderQuestion(const Question& question, const std::string& folder, PageReport& report);
 
 /// A text of the review printed as a picture: a question's worked solution, or the typical
 /// mistake behind one of its wrong options.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/picture_views.h"
+#include "data/question_table.h"
 
 namespace bank::source {
 namespace {
@@ -21,17 +22,30 @@ Placement place(platform::PictureSize picture, const platform::Rect& view, bool 
 
 Placement questionPlacement(const Question& question) {
     const int k = question.number;
-    const platform::Rect view = questionViewPlace(k);
+    const platform::Rect view = questionViewPlace(k, hasFigureView(question));
     Placement placement = place(question.picture, view, stretchesPicture(k));
-    if (question.figure) {
+    if (hasFigureView(question)) {
         const double figureTop = figureViewPlace(k).y - view.y;
         placement.visibleBottom = std::min(placement.visibleBottom, figureTop);
     }
     return placement;
 }
 
+platform::PictureSize figurePictureSize(const Question& question) {
+    const Figure& figure = *question.figure;
+    if (figure.drawing.empty()) {
+        return figure.size;
+    }
+    const platform::Rect view = figureViewPlace(question.number);
+    return {MaxPicture.w, (MaxPicture.w * view.h + view.w - 1) / view.w};
+}
+
+bool hasFigureView(const Question& question) {
+    return question.figure && !figureViewName(question.number).empty();
+}
+
 Placement figurePlacement(const Question& question) {
-    return place(question.figure->size, figureViewPlace(question.number), false);
+    return place(figurePictureSize(question), figureViewPlace(question.number), false);
 }
 
 Placement notePlacement(platform::PictureSize picture, const platform::Rect& view) {

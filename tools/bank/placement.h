@@ -14,8 +14,16 @@ struct Placement {
     double visibleBottom = 0;
 };
 
+/// Whether question k's drawing stands in a figure view (on questions 7 and 9) rather than in the
+/// question's picture.
+bool hasFigureView(const Question& question);
+
 /// The placement of question k's picture in its view.
 Placement questionPlacement(const Question& question);
+
+/// The size of question 7's or 9's figure picture: its graphs' as the source gives it; for an SVG
+/// drawing, the widest picture that its figure view shows at the view's full size.
+platform::PictureSize figurePictureSize(const Question& question);
 
 /// The placement of question k's figure in its figure view.
 Placement figurePlacement(const Question& question);

@@ -56,17 +56,35 @@ std::vector<std::pair<QString, bool>> italicSpans(const QString& text) {
     return spans;
 }
 
+QFont textFont(int px, bool bold) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(px);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+QFont quantityFont(int px) {
+    // Liberation Serif's x-height is 0.46 of its size, Liberation Sans's 0.53.
+    constexpr double SerifRatio = 1.12;
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPixelSize(static_cast<int>(std::lround(px * SerifRatio)));
+    font.setItalic(true);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
 QImage blankPage(int width, int height) {
     QImage page(width, height, QImage::Format_RGB32);
     page.fill(Qt::white);
     return page;
 }
 
-void toBlackAndWhite(QImage& page) {
+void toBlackAndWhite(QImage& page, int inkLevel) {
     for (int y = 0; y < page.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(page.scanLine(y));
         for (int x = 0; x < page.width(); ++x) {
-            row[x] = qGray(row[x]) < 128 ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+            row[x] = qGray(row[x]) < inkLevel ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "data/question_table.h"
+#include "testing/answer_key.h"
 #include "tools/bank/markup.h"
 
 namespace bank::source {
@@ -129,9 +130,11 @@ class Reader {
             }
             current().answer = *value;
             field_ = Field::None;
-        } else if (auto figureSize = after(line, "Рисунок:")) {
-            current().figure = Figure{parseSize(*figureSize), {}};
-            field_ = Field::Figure;
+        } else if (auto topic = after(line, "Тема:")) {
+            current().topic = std::string(*topic);
+            current().topicLine = lineNumber_;
+        } else if (auto figure = after(line, "Рисунок:")) {
+            readFigure(*figure);
         } else if (auto description = after(line, "Описание:")) {
             if (!current().figure) {
                 fail("описание бывает только у рисунка: его пишут после строки «Рисунок:»");
@@ -145,6 +148,26 @@ class Reader {
             return false;
         }
         return true;
+    }
+
+    // «Рисунок: 1115 × 587» and graph lines after it, or «Рисунок: test2/q03.svg».
+    void readFigure(std::string_view text) {
+        Figure figure;
+        figure.line = lineNumber_;
+        if (text.ends_with(".svg")) {
+            if (text.starts_with("/") || text.find("..") != std::string_view::npos ||
+                text.find('\\') != std::string_view::npos) {
+                fail(
+                    "рисунок — файл SVG в папке теста или в её подпапке, например "
+                    "«test2/q03.svg»");
+            }
+            figure.drawing = std::string(text);
+            field_ = Field::None;
+        } else {
+            figure.size = parseSize(text);
+            field_ = Field::Figure;
+        }
+        current().figure = std::move(figure);
     }
 
     bool readOption(std::string_view line) {
@@ -330,8 +353,55 @@ void checkSize(int number, platform::PictureSize size, const std::string& what) 
     }
 }
 
-void checkQuestion(const Question& question) {
+void checkTopic(int test, const Question& question, const std::vector<std::string>& topics) {
     const int k = question.number;
+    const std::string& topic = topics.at(static_cast<std::size_t>(k - 1));
+    const std::string where = "Тест " + std::to_string(test) + ", вопрос " + std::to_string(k);
+    if (question.topicLine == 0) {
+        throw SourceError(where + ": нет строки «Тема:»; тема вопроса " + std::to_string(k) +
+                          " — «" + topic + "» (data/topics.txt)");
+    }
+    if (question.topic != topic) {
+        throw SourceError(where + ", строка " + std::to_string(question.topicLine) + ": тема «" +
+                          question.topic + "» не та: тема вопроса " + std::to_string(k) + " — «" +
+                          topic + "» (data/topics.txt)");
+    }
+}
+
+void checkFigure(int test, const Question& question) {
+    const int k = question.number;
+    const bool inView = !figureViewName(k).empty();
+    // Test 1 keeps its design: a figure in each figure view, and none elsewhere.
+    if (test == 1 && inView != question.figure.has_value()) {
+        failQuestion(k, inView ? "нужен рисунок (строка «Рисунок:»)"
+                               : "рисунок бывает только у вопросов 7 и 9");
+    }
+    if (!question.figure) {
+        return;
+    }
+    const Figure& figure = *question.figure;
+    if (figure.drawing.empty()) {
+        if (figure.graphs.empty()) {
+            failQuestion(k, "в рисунке нет ни одного графика");
+        }
+        if (inView) {
+            checkSize(k, figure.size, "рисунок");
+        } else if (figure.size.w <= 0 || figure.size.h <= 0) {
+            failQuestion(k,
+                         "у рисунка в картинке вопроса нужен размер на экране, например "
+                         "«Рисунок: 260 × 200»");
+        }
+    }
+    if (figure.description.empty()) {
+        failQuestion(k,
+                     "у рисунка нет описания для ученика, который не видит рисунка "
+                     "(строка «Описание:»)");
+    }
+}
+
+void checkQuestion(int test, const Question& question, const std::vector<std::string>& topics) {
+    const int k = question.number;
+    checkTopic(test, question, topics);
     if (question.text.empty()) {
         failQuestion(k, "нет текста (строка «Текст:»)");
     }
@@ -340,27 +410,16 @@ void checkQuestion(const Question& question) {
             failQuestion(k, "нет варианта ответа " + std::to_string(option) + ")");
         }
     }
-    if (question.answer != exam::correctOption(k)) {
+    if (question.answer == 0) {
+        failQuestion(k, "нет верного ответа (строка «Ответ:»)");
+    }
+    const int key = exam::AnswerKey.at(static_cast<std::size_t>(k - 1));
+    if (test == 1 && question.answer != key) {
         failQuestion(k, "верный ответ в файле — " + std::to_string(question.answer) +
-                            ", а в ключе программы — " + std::to_string(exam::correctOption(k)));
+                            ", а в ключе программы — " + std::to_string(key));
     }
     checkSize(k, question.picture, "картинка");
-    const bool needsFigure = !figureViewName(k).empty();
-    if (needsFigure != question.figure.has_value()) {
-        failQuestion(k, needsFigure ? "нужен рисунок (строка «Рисунок:»)"
-                                    : "рисунок бывает только у вопросов 7 и 9");
-    }
-    if (question.figure) {
-        checkSize(k, question.figure->size, "рисунок");
-        if (question.figure->graphs.empty()) {
-            failQuestion(k, "в рисунке нет ни одного графика");
-        }
-        if (question.figure->description.empty()) {
-            failQuestion(k,
-                         "у рисунка нет описания для ученика, который не видит рисунка "
-                         "(строка «Описание:»)");
-        }
-    }
+    checkFigure(test, question);
 }
 
 }  // namespace
@@ -369,19 +428,57 @@ std::vector<Question> parseQuestions(std::string_view source) {
     return Reader().read(source);
 }
 
-void checkBank(const std::vector<Question>& questions) {
+std::vector<std::string> parseTopics(std::string_view source) {
+    std::vector<std::string> topics;
+    int lineNumber = 0;
+    while (!source.empty()) {
+        const std::size_t end = source.find('\n');
+        const std::string_view line = trim(source.substr(0, end));
+        source.remove_prefix(end == std::string_view::npos ? source.size() : end + 1);
+        ++lineNumber;
+        if (line.empty() || line.starts_with("#")) {
+            continue;
+        }
+        const std::size_t dot = line.find(". ");
+        const auto number = parseInt(line.substr(0, dot));
+        if (dot == std::string_view::npos || number != static_cast<int>(topics.size()) + 1) {
+            throw SourceError("темы: строка " + std::to_string(lineNumber) + ": ожидалось «" +
+                              std::to_string(topics.size() + 1) + ". название темы»");
+        }
+        topics.emplace_back(trim(line.substr(dot + 2)));
+    }
+    if (topics.size() != QuestionsPerTest) {
+        throw SourceError("темы: их должно быть 25, по одной на номер вопроса, а в файле " +
+                          std::to_string(topics.size()));
+    }
+    return topics;
+}
+
+int testNumberOf(std::string_view path) {
+    const std::string_view name = path.substr(path.find_last_of('/') + 1);
+    for (int test = 1; test <= TestCount; ++test) {
+        if (name == "test" + std::to_string(test) + ".txt") {
+            return test;
+        }
+    }
+    throw SourceError("файл теста называется test1.txt … test" + std::to_string(TestCount) +
+                      ".txt, а не «" + std::string(name) + "»");
+}
+
+void checkTest(int test, const std::vector<Question>& questions,
+               const std::vector<std::string>& topics) {
     for (std::size_t i = 0; i < questions.size(); ++i) {
         const int expected = static_cast<int>(i) + 1;
         if (questions[i].number != expected) {
             failQuestion(questions[i].number, "вопросы идут по порядку, здесь ожидался вопрос " +
                                                   std::to_string(expected));
         }
-        if (expected > exam::QuestionCount) {
+        if (expected > QuestionsPerTest) {
             failQuestion(expected, "в тесте только 25 вопросов");
         }
-        checkQuestion(questions[i]);
+        checkQuestion(test, questions[i], topics);
     }
-    if (questions.size() != exam::QuestionCount) {
+    if (questions.size() != QuestionsPerTest) {
         throw SourceError("в тесте должно быть 25 вопросов, а в файле " +
                           std::to_string(questions.size()));
     }

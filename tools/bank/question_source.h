@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/picture_fit.h"
-#include "testing/answer_key.h"
+#include "testing/test.h"
 #include "tools/bank/expression.h"
 
 namespace bank::source {
@@ -45,17 +45,22 @@ struct Graph {
     std::vector<Curve> curves;
 };
 
-/// A figure drawn by the renderer: its picture size, its graphs side by side, and what it shows
-/// in words, for a student who cannot see it.
+/// A question's drawing, and what it shows in words for a student who cannot see it: graphs side
+/// by side that the renderer plots, or an SVG file. Graphs have a size: in a figure view, their
+/// picture's in its pixels; in the question's picture, the drawing's on screen.
 struct Figure {
     platform::PictureSize size;
     std::vector<Graph> graphs;
+    std::string drawing;  ///< The SVG file as the source names it, from the source's folder.
     std::string description;
+    int line = 0;  ///< The source's line «Рисунок:».
 };
 
 /// One question as the teacher wrote it; texts keep their ^{} and _{} marks.
 struct Question {
     int number = 0;
+    std::string topic;  ///< As the line «Тема:» names it.
+    int topicLine = 0;  ///< That line's number; 0 without one.
     platform::PictureSize picture;
     std::string text;  ///< Paragraphs separated by "\n".
     std::array<std::string, exam::OptionCount> options;
@@ -68,12 +73,27 @@ struct Question {
 inline constexpr platform::PictureSize MinPicture{1115, 227};
 inline constexpr platform::PictureSize MaxPicture{1316, 1212};
 
+/// The number of the tests the program holds, test 1 to test 5.
+inline constexpr int TestCount = 5;
+
+/// The questions of every test, one on each topic of the topics' table.
+inline constexpr int QuestionsPerTest = 25;
+
 /// Reads the bank's source text; throws SourceError naming the line or question at fault.
 std::vector<Question> parseQuestions(std::string_view source);
 
-/// Checks the whole bank: 25 questions in order, every field present, sizes in range, correct
-/// options equal to exam::AnswerKey, figures on questions 7 and 9 only, each described in words;
-/// throws SourceError.
-void checkBank(const std::vector<Question>& questions);
+/// Reads the table of topics (data/topics.txt): «N. name» lines, the topic of question N of every
+/// test; throws SourceError naming the line at fault.
+std::vector<std::string> parseTopics(std::string_view source);
+
+/// The test a source file holds, by its name: test1.txt … test5.txt; throws SourceError for any
+/// other name.
+int testNumberOf(std::string_view path);
+
+/// Checks a whole test: 25 questions in order, every field present, each on its number's topic,
+/// sizes in range, every drawing described in words. Test 1 keeps its design: its correct options
+/// are exam::AnswerKey and its figures are on questions 7 and 9 only. Throws SourceError.
+void checkTest(int test, const std::vector<Question>& questions,
+               const std::vector<std::string>& topics);
 
 }  // namespace bank::source

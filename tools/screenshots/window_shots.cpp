@@ -1,5 +1,6 @@
 // Renders the program's windows, without a display, into PNG files: the welcome window, the test
-// window at its questions, the result, the details window and the review window.
+// window at its questions, the result, the details window and the review window; then test 2's
+// question 3 with its drawing and the results of both tests.
 // Usage: window_shots OUTPUT_FOLDER [all]   ("all": every one of the 25 questions)
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "app/project1.h"
+#include "data/tests.h"
 #include "platform/qt/qt_form.h"
 #include "platform/qt/qt_toolkit.h"
 #include "testing/answer_key.h"
@@ -71,20 +73,21 @@ int main(int argc, char** argv) {
     toolkit.setPrompts(prompts);
     app::Program program(toolkit);
     auto& form1 = program.Form1;
+    const exam::Test& test1 = bank::firstTest();
 
     shoot(program.Form2.form(), out.filePath("welcome.png"));
     program.Form2.Button1Click();
     form1.N1Click();
     form1.N3Click();
     const std::set<int> shown = {1, 7, 9};
-    for (int question = 1; question <= exam::QuestionCount; ++question) {
+    for (int question = 1; question <= test1.questionCount(); ++question) {
         if (everyQuestion || shown.count(question) != 0) {
             shoot(form1.form(),
                   out.filePath(QString("question-%1.png").arg(question, 2, 10, QChar('0'))));
         }
         // Mostly right, a few wrong: the result and the details window then show both.
-        const int option = question % 6 == 0 ? exam::correctOption(question) % 4 + 1
-                                             : exam::correctOption(question);
+        const int option = question % 6 == 0 ? test1.correctOption(question) % 4 + 1
+                                             : test1.correctOption(question);
         form1.form()
             .control("RadioButton" + std::to_string(4 * (question - 1) + option))
             .setChecked(true);
@@ -97,19 +100,36 @@ int main(int argc, char** argv) {
     // The review at a wrong answer and, with "all", at one left empty in the details window and
     // at a right one with its figure.
     auto& review = program.Form5;
-    program.Form4.setChosen(exam::QuestionCount, "");
+    program.Form4.setChosen(test1.questionCount(), "");
     form1.Button4Click();
     shoot(review.form(), out.filePath("review.png"));
-    if (!everyQuestion) {
-        return 0;
+    if (everyQuestion) {
+        review.Button1Click();
+        shoot(review.form(), out.filePath("review-unanswered.png"));
+        review.form().control(ui::form5::MistakesOnlyBox).setChecked(false);
+        review.CheckBox1Click();
+        while (review.form().control(ui::form5::Counter).text() != exam::reviewCounter(test1, 7)) {
+            review.Button2Click();
+        }
+        shoot(review.form(), out.filePath("review-right.png"));
     }
-    review.Button1Click();
-    shoot(review.form(), out.filePath("review-unanswered.png"));
-    review.form().control(ui::form5::MistakesOnlyBox).setChecked(false);
-    review.CheckBox1Click();
-    while (review.form().control(ui::form5::Counter).text() != exam::reviewCounter(7)) {
-        review.Button2Click();
+
+    // Test 2 after test 1: its question 3 with its drawing in the picture, then both results.
+    review.form().hide();
+    program.Form4.form().hide();
+    const exam::Test& test2 = *bank::findTest(2);
+    form1.N4Click();
+    for (int question = 1; question <= test2.questionCount(); ++question) {
+        if (question == 3) {
+            shoot(form1.form(), out.filePath("test2-question-03.png"));
+        }
+        const int option = question % 5 == 0 ? test2.correctOption(question) % 4 + 1
+                                             : test2.correctOption(question);
+        form1.form()
+            .control("RadioButton" + std::to_string(4 * (question - 1) + option))
+            .setChecked(true);
+        form1.RadioButtonClick(question, option);
     }
-    shoot(review.form(), out.filePath("review-right.png"));
+    shoot(form1.form(), out.filePath("results.png"));
     return 0;
 }
