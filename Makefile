@@ -8,7 +8,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 EGE_SETTINGS ?=
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run check check-sanitize install bench screenshots windows check-windows format clean
+.PHONY: deps configure build run check check-office check-sanitize install bench screenshots windows check-windows format clean
 
 deps:
 	@tools/install-deps.sh
@@ -23,7 +23,12 @@ run: build
 	@tools/run.sh $(BUILD_DIR)/app/ege-physics
 
 check: build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --label-exclude office
+
+# The class results in LibreOffice (Calc and Writer, about 300 MB to install; a minute to run).
+check-office: build
+	@tools/install-deps.sh --office
+	@cd $(BUILD_DIR) && ctest --output-on-failure --label-regex office
 
 # Every test again with AddressSanitizer and UndefinedBehaviorSanitizer built in: a fault stops
 # the test that meets it with the sanitizer's report, a leak too (but what the system's libraries
@@ -37,7 +42,8 @@ check-sanitize: deps
 	@cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
 	@cd $(SANITIZE_BUILD_DIR) && ASAN_OPTIONS=abort_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(abspath tests/leak_suppressions.txt) \
-		UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -E '^e2e\.small_screen'
+		UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -E '^e2e\.small_screen' \
+		--label-exclude office
 
 # The program stripped of its debug information, its desktop entry and its icon, under PREFIX.
 install: build
@@ -48,7 +54,6 @@ bench: build
 	@bench/run.sh $(BUILD_DIR) $(WINDOWS_BUILD_DIR)
 
 screenshots: build
-	@tools/install-deps.sh --screenshots
 	@tools/screenshots.sh $(BUILD_DIR)
 
 # The Windows executable, cross-built: its pictures and its icon come from this machine's renderers.

@@ -7,6 +7,7 @@
 #include "platform/cp1251.h"
 #include "platform/folder_input.h"
 #include "platform/io_error.h"
+#include "report/report_format.h"
 #include "results/messages.h"
 #include "results/russian_order.h"
 #include "testing/run_state.h"
@@ -24,6 +25,32 @@ std::string_view withoutOuterSpaces(std::string_view text) {
 
 bool isSummaryFile(const std::string& name) {
     return name == TableFileName || name == PageFileName;
+}
+
+constexpr std::string_view NotAReport = "не отчёт программы: ";
+
+// Whether the bytes hold a line only a report has, in Windows-1251 or saved again in UTF-8: then
+// the reader's fault says what was changed; else the file never was a report.
+bool holdsReportLines(std::string_view bytes) {
+    using namespace report::format;
+    for (const std::string_view text : {Heading, TableHead[1], ClassEnd}) {
+        if (bytes.find(platform::toCp1251(text)) != std::string_view::npos ||
+            bytes.find(text) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Why the bytes are no report, worded for the teacher.
+std::string fault(std::string_view bytes, std::string readersFault) {
+    if (holdsReportLines(bytes)) {
+        return readersFault;
+    }
+    if (bytes.empty() || bytes.find('\0') != std::string_view::npos) {
+        return std::string(NotAReport) + readersFault;
+    }
+    return std::string(NotAReport) + "в тексте нет строк отчёта";
 }
 
 // Why an entry that is not a regular file is no report; empty for one that is left alone.
@@ -66,12 +93,12 @@ void readFile(const std::string& folder, const std::string& name, ClassFolder& r
         return;
     }
     if (bytes.size() > MaxReportBytes) {
-        read.others.push_back({shown, "файл больше 4 МБ — это не отчёт"});
+        read.others.push_back({shown, std::string(NotAReport) + "файл больше 4 МБ"});
         return;
     }
     report::ReadResult result = report::readReport(bytes, bank::tests());
     if (!result.report) {
-        read.others.push_back({shown, std::move(result.fault)});
+        read.others.push_back({shown, fault(bytes, std::move(result.fault))});
         return;
     }
     const int correct = report::correctAnswers(*result.report);

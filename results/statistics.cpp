@@ -1,6 +1,8 @@
 #include "results/statistics.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <map>
 
 #include "testing/review.h"
@@ -8,8 +10,11 @@
 namespace results {
 namespace {
 
-// The upper and lower groups are a third of the class each, as item analysis takes them.
-constexpr std::size_t GroupDivisor = 3;
+// Item analysis needs a third of the class to be at least one report.
+constexpr int FewestReports = 3;
+constexpr double ThirdOfTheClass = 1.0 / 3.0;
+// Shares summed in another order may differ in their last bits: smaller differences are none.
+constexpr double SameShare = 1e-9;
 
 bool isRight(const StudentReport& student, int question) {
     return exam::chosenOption(student.report.chosen[question - 1]) ==
@@ -55,19 +60,66 @@ bool moreRightAnswers(const StudentReport* a, const StudentReport* b) {
     return a->correct > b->correct;
 }
 
-std::optional<double> discrimination(const std::vector<const StudentReport*>& ranked,
-                                     int question) {
-    const std::size_t group = ranked.size() / GroupDivisor;
-    if (group == 0) {
+// Pearson's correlation of the question's score with the rest of the test's, from whole-number
+// sums, so that a score the same for every report is exactly no spread.
+std::optional<double> itemRestCorrelation(const std::vector<StudentReport>& reports, int question) {
+    const auto n = static_cast<std::int64_t>(reports.size());
+    std::int64_t sx = 0, sy = 0, sxx = 0, syy = 0, sxy = 0;
+    for (const StudentReport& student : reports) {
+        const std::int64_t x = isRight(student, question) ? 1 : 0;
+        const std::int64_t y = student.correct - x;
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        syy += y * y;
+        sxy += x * y;
+    }
+    const std::int64_t spreadX = n * sxx - sx * sx;
+    const std::int64_t spreadY = n * syy - sy * sy;
+    if (spreadX == 0 || spreadY == 0) {
         return std::nullopt;
     }
-    int upper = 0;
-    int lower = 0;
-    for (std::size_t i = 0; i < group; ++i) {
-        upper += isRight(*ranked[i], question) ? 1 : 0;
-        lower += isRight(*ranked[ranked.size() - 1 - i], question) ? 1 : 0;
+    return static_cast<double>(n * sxy - sx * sy) /
+           std::sqrt(static_cast<double>(spreadX) * static_cast<double>(spreadY));
+}
+
+// Each report's place in the third of the class at the front of `ranked`: 1 inside it, 0
+// outside, and for the reports with the same number of right answers across the third's edge an
+// equal share of the places left.
+std::map<const StudentReport*, double> thirdAtTheFront(
+    const std::vector<const StudentReport*>& ranked) {
+    const double places = static_cast<double>(ranked.size()) * ThirdOfTheClass;
+    std::map<const StudentReport*, double> weights;
+    double taken = 0;
+    for (auto first = ranked.begin(); first != ranked.end() && taken < places;) {
+        const auto last = std::find_if(first, ranked.end(), [&](const StudentReport* s) {
+            return s->correct != (*first)->correct;
+        });
+        const auto size = static_cast<double>(last - first);
+        const double weight = std::min(1.0, (places - taken) / size);
+        for (auto it = first; it != last; ++it) {
+            weights[*it] = weight;
+        }
+        taken += weight * size;
+        first = last;
     }
-    return static_cast<double>(upper - lower) / static_cast<double>(group);
+    return weights;
+}
+
+std::array<double, exam::OptionCount> sharesChoosing(
+    const std::map<const StudentReport*, double>& third, int question) {
+    double size = 0;
+    std::array<double, exam::OptionCount> shares{};
+    for (const auto& [student, weight] : third) {
+        size += weight;
+        if (const auto option = exam::chosenOption(student->report.chosen[question - 1])) {
+            shares[*option - 1] += weight;
+        }
+    }
+    for (double& share : shares) {
+        share /= size;
+    }
+    return shares;
 }
 
 }  // namespace
@@ -75,10 +127,19 @@ std::optional<double> discrimination(const std::vector<const StudentReport*>& ra
 std::vector<QuestionResult> questionResults(const exam::Test& test,
                                             const std::vector<StudentReport>& reports) {
     const std::vector<const StudentReport*> ranked = sorted(reports, moreRightAnswers);
+    const std::vector<const StudentReport*> weakestFirst(ranked.rbegin(), ranked.rend());
+    const bool enough = static_cast<int>(reports.size()) >= FewestReports;
+    const auto upper = thirdAtTheFront(ranked);
+    const auto lower = thirdAtTheFront(weakestFirst);
     std::vector<QuestionResult> results;
     for (int question = 1; question <= test.questionCount(); ++question) {
-        results.push_back(countAnswers(test, reports, question));
-        results.back().discrimination = discrimination(ranked, question);
+        QuestionResult result = countAnswers(test, reports, question);
+        if (enough) {
+            result.discrimination = itemRestCorrelation(reports, question);
+            result.upperChose = sharesChoosing(upper, question);
+            result.lowerChose = sharesChoosing(lower, question);
+        }
+        results.push_back(std::move(result));
     }
     // Compared as counts, not shares: every question has the same number of reports.
     std::stable_sort(
@@ -98,6 +159,29 @@ std::optional<double> topicFacility(const std::vector<StudentReport>& reports, i
     }
     return asked == 0 ? std::nullopt
                       : std::optional(static_cast<double>(right) / static_cast<double>(asked));
+}
+
+QuestionFlags flagsOf(const exam::Test& test, const QuestionResult& result) {
+    QuestionFlags flags;
+    if (result.reports == 0) {
+        return flags;
+    }
+    flags.veryHard = 100 * result.right <= VeryHardPercent * result.reports;
+    flags.veryEasy = 100 * result.right >= VeryEasyPercent * result.reports;
+    if (result.discrimination) {
+        flags.negativeDiscrimination = *result.discrimination < 0;
+        flags.lowDiscrimination =
+            !flags.negativeDiscrimination && *result.discrimination < LowDiscrimination;
+    }
+    if (result.upperChose && result.lowerChose) {
+        for (int option = 1; option <= exam::OptionCount; ++option) {
+            if (option != test.correctOption(result.question) &&
+                (*result.upperChose)[option - 1] > (*result.lowerChose)[option - 1] + SameShare) {
+                flags.optionsOfTheStrong.push_back(option);
+            }
+        }
+    }
+    return flags;
 }
 
 std::vector<const StudentReport*> byResult(const std::vector<StudentReport>& reports) {

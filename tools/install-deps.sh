@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs to build, run and test; installs only what is missing.
 # With --windows, also what cross-builds the Windows executable and runs it under Wine; with
-# --screenshots, the browser that renders the class results page for the README.
+# --office, LibreOffice, which the class results are tested in. Then the browser tests' packages
+# from the npm registry, as tests/browser/package-lock.json pins them.
 set -euo pipefail
 
 # qt6-svg-dev draws the question bank's SVG drawings at build time; the Windows executable carries
@@ -13,22 +14,22 @@ packages=(
     fonts-liberation2 fonts-dejavu-core
     xvfb xauth xdotool x11-utils strace procps openbox wmctrl desktop-file-utils bindfs
     dbus-x11 at-spi2-core python3-pyatspi
+    chromium nodejs poppler-utils
 )
+command -v npm >/dev/null || packages+=(npm)
 if [ "${1:-}" = --windows ]; then
     # dpkg-dev unpacks the source package of libjpeg-turbo, which has no mingw build in Debian;
     # zlib has one. fonts-wine holds the fonts a Windows system has (Tahoma, the symbols of the
     # caption buttons), which Wine installed without its recommends lacks.
     packages+=(g++-mingw-w64-x86-64 wine wine64 fonts-wine nasm dpkg-dev libz-mingw-w64-dev)
-elif [ "${1:-}" = --screenshots ]; then
-    packages+=(chromium)
+elif [ "${1:-}" = --office ]; then
+    packages+=(libreoffice-calc libreoffice-writer libreoffice-l10n-ru python3-openpyxl)
 fi
 
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 # On a shared machine another program may hold the package manager's locks for a while: wait up
@@ -48,6 +49,15 @@ update_lists() {
     [ -z "$output" ] || printf '%s\n' "$output"
 }
 
-echo "Installing: ${missing[*]}"
-update_lists
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    update_lists
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# puppeteer-core drives the system's Chromium (it downloads no browser); install scripts are not run.
+browser_tests=$(dirname "$0")/../tests/browser
+if ! cmp -s "$browser_tests/package-lock.json" "$browser_tests/node_modules/.installed-lock.json"; then
+    (cd "$browser_tests" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error &&
+        cp package-lock.json node_modules/.installed-lock.json)
+fi

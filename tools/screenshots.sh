@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders the windows into docs/ for the README, and the class results page of the tests' small
-# class as headless Chromium shows it.
+# class as headless Chromium shows it at a laptop's width and at a phone's.
 set -euo pipefail
 build=${1:-build}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -11,9 +11,16 @@ class=$(mktemp -d)
 trap 'rm -rf "$class"' EXIT
 cp "$here/../tests/results/class/"* "$class/"
 "$build/results/app/ege-results" "$class" >/dev/null
-# A profile of its own and no background connections: this machine has no network.
-chromium --headless --no-sandbox --disable-gpu --disable-quic --no-first-run \
-    --disable-background-networking --disable-component-update --disable-sync \
-    --user-data-dir="$class/profile" --hide-scrollbars --window-size=900,1500 \
-    --screenshot="$docs/class-results.png" "file://$class/Итоги класса.html" >/dev/null 2>&1
-echo "docs/class-results.png"
+# The page's first screen on a laptop and on a phone. A profile of its own and no background
+# connections (the machine may have no network); the sandbox off only for root.
+sandbox=()
+[ "$(id -u)" -ne 0 ] || sandbox=(--no-sandbox)
+shot() {
+    chromium --headless "${sandbox[@]}" --disable-gpu --disable-quic --no-first-run \
+        --disable-background-networking --disable-component-update --disable-sync \
+        --user-data-dir="$class/profile" --hide-scrollbars --window-size="$2" \
+        --screenshot="$docs/$1" "file://$class/Итоги класса.html" >/dev/null 2>&1
+    echo "docs/$1"
+}
+shot class-results.png 1366,1300
+shot class-results-phone.png 390,1300

@@ -46,6 +46,7 @@ void fillClassFolder(const fs::path& folder) {
     }
     const auto in = [&](const std::string& name) { return folder / utf8Path(name); };
     write(in("пустой.doc"), "");
+    write(in("заметки.txt"), "Собрать отчёты 10Б.\nВопрос 16 — разобрать на уроке.\n");
     write(in("фото.jpg"), std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01", 16));
     write(in("Обрезанный.doc"), classReport("Иванов Пётр 10Б.doc").substr(0, 700));
     write(in("Из блокнота.doc"), replacedLineEnds(classReport("Кузнецова Мария 10Б.doc")));
@@ -57,6 +58,17 @@ void fillClassFolder(const fs::path& folder) {
     // A folder inside is not read.
     fs::create_directory(in("старые"));
     fs::copy_file(in("Иванов Пётр 10Б.doc"), in("старые/Иванов Пётр 10Б.doc"));
+}
+
+// The page with its pictures' data left out: they are the bank's renderings, tested with the bank
+// and, in the page, by their own tests.
+std::string withoutPictureData(std::string page) {
+    constexpr std::string_view Data = "data:image/png;base64,";
+    for (std::size_t at = page.find(Data); at != std::string::npos; at = page.find(Data, at + 1)) {
+        const std::size_t start = at + Data.size();
+        page.replace(start, page.find('"', start) - start, "…");
+    }
+    return page;
 }
 
 void expectGolden(const std::string& actual, const std::string& name) {
@@ -81,7 +93,8 @@ TEST(ClassSummary, IsTheExpectedTableAndPage) {
     EXPECT_EQ(utf8Path(files.table), folder / utf8Path(std::string(results::TableFileName)));
     EXPECT_EQ(utf8Path(files.page), folder / utf8Path(std::string(results::PageFileName)));
     expectGolden(read(utf8Path(files.table)), std::string(results::TableFileName));
-    expectGolden(read(utf8Path(files.page)), std::string(results::PageFileName));
+    expectGolden(withoutPictureData(read(utf8Path(files.page))),
+                 std::string(results::PageFileName));
 }
 
 TEST(ClassSummary, WrittenAgainIsTheSameAndLeavesNoOtherFile) {

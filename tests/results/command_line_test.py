@@ -9,6 +9,7 @@ stops at any parse error.
 """
 import csv
 import os
+import re
 import shutil
 import socket
 import stat
@@ -25,7 +26,6 @@ CLASS = None
 TABLE = "Итоги класса.csv"
 PAGE = "Итоги класса.html"
 HTML = "{http://www.w3.org/1999/xhtml}"
-SVG = "{http://www.w3.org/2000/svg}"
 NOBODY = 65534
 
 
@@ -134,12 +134,17 @@ class ClassSummary(Folder):
     def test_the_table_reads_back_as_a_spreadsheet_reads_it(self):
         rows = self.read_table()
         header = rows[0]
-        self.assertEqual(header[:6], ["Файл", "Ученик", "Класс", "Тест", "Процент",
+        self.assertEqual(header[:7], ["№", "Файл", "Ученик", "Класс", "Тест", "Процент",
                                       "Верных ответов"])
-        self.assertEqual(header[6:31], [f"Вопрос {k}" for k in range(1, 26)])
-        self.assertEqual(header[31], "Отчёт изменён")
-        self.assertTrue(all(len(row) == 32 for row in rows))
-        by_file = {row[0]: row for row in rows[1:]}
+        self.assertEqual(header[7:32], [f"Вопрос {k}" for k in range(1, 26)])
+        self.assertEqual(header[32], "Отчёт изменён")
+        self.assertTrue(all(len(row) == 33 for row in rows))
+        self.assertEqual([row[4] for row in rows[1:]], ["1"] * 6 + ["2"] * 2 + ["4"],
+                         "test by test, as on the page")
+        self.assertEqual([row[0] for row in rows[1:7]], ["1", "2", "3", "4", "5", "6"])
+        self.assertEqual([row[5] for row in rows[1:7]], ["100", "76", "64", "60", "28", "0"],
+                         "by result, as on the page")
+        by_file = {row[1]: row[1:] for row in rows[1:]}
         self.assertEqual(sorted(by_file), sorted(os.listdir(CLASS)))
         elkina = by_file["Ёлкина Анна 10Б.doc"]
         self.assertEqual(elkina[1:6], ["Ёлкина Анна Сергеевна", "10Б", "1", "76", "19"])
@@ -164,11 +169,16 @@ class ClassSummary(Folder):
     def test_the_page_is_well_formed_and_self_contained(self):
         page = self.read_page()
         self.assertEqual(page.get("lang"), "ru")
+        ids = {element.get("id") for element in page.iter() if element.get("id")}
         for element in page.iter():
             self.assertNotEqual(element.tag, HTML + "script")
             self.assertNotEqual(element.tag, HTML + "link")
-            for attribute in ("src", "href"):
-                self.assertIsNone(element.get(attribute), ElementTree.tostring(element))
+            # Links only within the page, pictures only in it.
+            href = element.get("href")
+            if href is not None:
+                self.assertTrue(href.startswith("#") and href[1:] in ids, href)
+            src = element.get("src")
+            self.assertTrue(src is None or src.startswith("data:"), ElementTree.tostring(element))
         styles = [text_of(style) for style in page.iter(HTML + "style")]
         self.assertTrue(any("@page { size: A4" in style for style in styles))
         self.assertFalse(any("url(" in style or "@import" in style for style in styles))
@@ -177,9 +187,8 @@ class ClassSummary(Folder):
         page = self.read_page()
         table = next(t for t in page.iter(HTML + "table") if t.get("class") == "students")
         rows = [[text_of(cell) for cell in row] for row in table.find(HTML + "tbody")]
-        self.assertEqual([row[3] for row in rows],
-                         ["100\u00a0%", "76\u00a0%", "64\u00a0%", "60\u00a0%", "28\u00a0%",
-                          "0\u00a0%"])
+        self.assertEqual([row[3].split("%")[0] for row in rows],
+                         ["100\u00a0", "76\u00a0", "64\u00a0", "60\u00a0", "28\u00a0", "0\u00a0"])
         self.assertTrue(rows[2][1].startswith("Петров Илья Ильич отчёт изменён"))
 
     def test_the_page_has_a_section_for_each_test_taken_and_a_table_of_the_topics(self):
@@ -197,8 +206,9 @@ class ClassSummary(Folder):
 
     def test_the_page_shows_the_questions_most_missed_first(self):
         page = self.read_page()
-        chart = next(page.iter(SVG + "svg"))
-        bars = [float(bar.get("width")) for bar in chart.iter(SVG + "rect")]
+        chart = next(t for t in page.iter(HTML + "table") if t.get("class") == "facility")
+        bars = [int(re.fullmatch(r"width: (\d+)%", bar.get("style")).group(1))
+                for bar in chart.iter(HTML + "span") if "fill" in bar.get("class", "")]
         self.assertEqual(len(bars), 25)
         self.assertEqual(bars, sorted(bars), "the most missed at the top")
         questions = [section for section in page.iter(HTML + "section")
@@ -206,6 +216,15 @@ class ClassSummary(Folder):
         self.assertEqual(len(questions), 25)
         self.assertEqual(sorted(section.get("id") for section in questions),
                          sorted(f"t1-q{k}" for k in range(1, 26)))
+        for section in questions:
+            pictures = list(section.iter(HTML + "img"))
+            self.assertTrue(pictures, section.get("id"))
+            for picture in pictures:
+                self.assertTrue(picture.get("src").startswith("data:image/png;base64,"))
+                self.assertTrue(picture.get("alt"), section.get("id"))
+        graphs = list(next(s for s in questions if s.get("id") == "t1-q9").iter(HTML + "img"))
+        self.assertTrue(graphs[0].get("alt").startswith("9. Какой из графиков"), graphs[0].get("alt"))
+        self.assertEqual(len(graphs), 2, "the question's picture and its graphs")
         first = text_of(questions[0].find(HTML + "h4"))
         self.assertTrue(first.startswith("Вопрос 16 — верно ответили 1 из 6"), first)
         rows = questions[0].find(HTML + "table").find(HTML + "tbody")

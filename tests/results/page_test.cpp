@@ -27,7 +27,7 @@ TEST(ClassPage, ShowsTypedMarkupAsText) {
     EXPECT_TRUE(holds(page, "10&quot;Б&quot;"));
     EXPECT_TRUE(holds(page, "«&lt;i&gt;»"));
     EXPECT_TRUE(holds(page, "&lt;script&gt;.txt"));
-    EXPECT_FALSE(holds(page, "<b>Иванов") || holds(page, "<img") || holds(page, "<i>") ||
+    EXPECT_FALSE(holds(page, "<b>Иванов") || holds(page, "<img src=x") || holds(page, "<i>") ||
                  holds(page, "<script"));
 }
 

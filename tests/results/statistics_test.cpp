@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -58,7 +61,7 @@ struct DiscriminationCase {
 
 class Discrimination : public testing::TestWithParam<DiscriminationCase> {};
 
-TEST_P(Discrimination, IsTheUpperThirdsShareRightLessTheLowerThirds) {
+TEST_P(Discrimination, IsTheCorrelationWithTheRestOfTheTest) {
     const auto result =
         resultOf(results::questionResults(bank::firstTest(), GetParam().reports), 1);
     ASSERT_EQ(result.discrimination.has_value(), GetParam().expected.has_value());
@@ -72,23 +75,112 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         DiscriminationCase{
             "NoneUnderThreeReports", {student("А", "4", 20), student("Б", "1", 3)}, std::nullopt},
-        // Thirds of 6: the two strongest both right, the two weakest both wrong.
-        DiscriminationCase{"StrongRightWeakWrong",
-                           {student("А", "1", 2), student("Б", "4", 24), student("В", "2", 1),
-                            student("Г", "4", 12), student("Д", "1", 12), student("Е", "4", 20)},
-                           1.0},
-        DiscriminationCase{"WeakRightStrongWrong",
-                           {student("А", "1", 22), student("Б", "4", 3), student("В", "1", 20),
-                            student("Г", "4", 2), student("Д", "2", 10), student("Е", "4", 11)},
-                           -1.0},
-        // Thirds of 7 are 2 each; the three in the middle count in neither.
-        DiscriminationCase{"ThirdsRoundedDown",
-                           {student("А", "4", 25), student("Б", "1", 24), student("В", "4", 15),
-                            student("Г", "1", 6), student("Д", "1", 5), student("Е", "4", 10),
-                            student("Ж", "1", 12)},
-                           0.5},
+        DiscriminationCase{"NoneWhenEveryoneIsRight",
+                           {student("А", "4", 25), student("Б", "4", 10), student("В", "4", 3)},
+                           std::nullopt},
+        DiscriminationCase{"NoneWhenTheRestIsTheSame",
+                           {student("А", "4", 6), student("Б", "1", 5), student("В", "2", 5)},
+                           std::nullopt},
+        // Question 1 right, right, wrong, wrong; the rest 3, 1, 2, 0: the covariance 1 over
+        // the square root of 1 · 5.
         DiscriminationCase{
-            "AllRight", {student("А", "4", 25), student("Б", "4", 10), student("В", "4", 3)}, 0.0}),
+            "AWorkedExample",
+            {student("А", "4", 4), student("Б", "4", 2), student("В", "1", 2), student("Г", "", 0)},
+            1 / std::sqrt(5.0)},
+        // Wrong, right, wrong, right; the rest 20, 2, 15, 1: −16 over the square root of 1 · 269.
+        DiscriminationCase{"TheWeakRightTheStrongWrong",
+                           {student("А", "1", 20), student("Б", "4", 3), student("В", "2", 15),
+                            student("Г", "4", 2)},
+                           -16 / std::sqrt(269.0)}),
+    RowName());
+
+TEST(QuestionResults, NeverDependOnTheOrderTheReportsComeIn) {
+    // Two reports with 23 right at the upper third's edge, one right at question 1 and one not.
+    std::vector<results::StudentReport> reports = {student("А", "4", 23), student("Б", "2", 23),
+                                                   student("В", "4", 25), student("Г", "1", 5),
+                                                   student("Д", "3", 12), student("Е", "4", 8)};
+    const auto before = resultOf(results::questionResults(bank::firstTest(), reports), 1);
+    std::reverse(reports.begin(), reports.end());
+    const auto after = resultOf(results::questionResults(bank::firstTest(), reports), 1);
+    EXPECT_EQ(before.discrimination, after.discrimination);
+    EXPECT_EQ(before.upperChose, after.upperChose);
+    EXPECT_EQ(before.lowerChose, after.lowerChose);
+}
+
+TEST(QuestionResults, ReportsAtAThirdsEdgeShareItsPlaces) {
+    // A third of 4 is 4/3 places: the strongest takes one, the two with 10 right share the
+    // third left, 1/6 each; at the other end the weakest and the same two.
+    const std::vector<results::StudentReport> reports = {
+        student("А", "4", 20), student("Б", "2", 10), student("В", "3", 10), student("Г", "1", 5)};
+    const auto result = resultOf(results::questionResults(bank::firstTest(), reports), 1);
+    ASSERT_TRUE(result.upperChose && result.lowerChose);
+    const double third = 4.0 / 3;
+    const std::array<double, 4> upper = {0, 1.0 / 6 / third, 1.0 / 6 / third, 1 / third};
+    const std::array<double, 4> lower = {1 / third, 1.0 / 6 / third, 1.0 / 6 / third, 0};
+    for (int j = 0; j < 4; ++j) {
+        EXPECT_NEAR((*result.upperChose)[j], upper[j], 1e-12) << "option " << j + 1;
+        EXPECT_NEAR((*result.lowerChose)[j], lower[j], 1e-12) << "option " << j + 1;
+    }
+}
+
+struct FlagCase {
+    const char* name;
+    int right;
+    int reports;
+    std::optional<double> discrimination;
+    std::array<double, 4> upper;  // options 1 to 4; the key of question 1 is 4
+    std::array<double, 4> lower;
+    results::QuestionFlags expected;
+};
+
+class Flags : public testing::TestWithParam<FlagCase> {};
+
+TEST_P(Flags, AskTheTeacherToLook) {
+    const FlagCase& row = GetParam();
+    results::QuestionResult result;
+    result.question = 1;
+    result.right = row.right;
+    result.reports = row.reports;
+    result.discrimination = row.discrimination;
+    result.upperChose = row.upper;
+    result.lowerChose = row.lower;
+    const results::QuestionFlags flags = results::flagsOf(bank::firstTest(), result);
+    EXPECT_EQ(flags.veryHard, row.expected.veryHard);
+    EXPECT_EQ(flags.veryEasy, row.expected.veryEasy);
+    EXPECT_EQ(flags.lowDiscrimination, row.expected.lowDiscrimination);
+    EXPECT_EQ(flags.negativeDiscrimination, row.expected.negativeDiscrimination);
+    EXPECT_EQ(flags.optionsOfTheStrong, row.expected.optionsOfTheStrong);
+}
+
+constexpr std::array<double, 4> Even = {0.25, 0.25, 0.25, 0.25};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Flags,
+    testing::Values(
+        FlagCase{"None", 10, 20, 0.30, Even, Even, {}},
+        FlagCase{"FivePercentIsVeryHard", 1, 20, 0.30, Even, Even, {.veryHard = true}},
+        FlagCase{"SixPercentIsNot", 3, 50, 0.30, Even, Even, {}},
+        FlagCase{"NinetyFivePercentIsVeryEasy", 19, 20, 0.30, Even, Even, {.veryEasy = true}},
+        FlagCase{"BelowPointThirtyIsLow", 10, 20, 0.29, Even, Even, {.lowDiscrimination = true}},
+        FlagCase{"ZeroIsLow", 10, 20, 0.0, Even, Even, {.lowDiscrimination = true}},
+        FlagCase{
+            "NegativeIsNegativeOnly", 10, 20, -0.01, Even, Even, {.negativeDiscrimination = true}},
+        FlagCase{
+            "NoIndexNoDiscriminationFlag", 20, 20, std::nullopt, Even, Even, {.veryEasy = true}},
+        FlagCase{"AWrongOptionTheStrongChoseMore",
+                 10,
+                 20,
+                 0.30,
+                 {0.3, 0.1, 0.1, 0.5},
+                 {0.2, 0.2, 0.1, 0.5},
+                 {.optionsOfTheStrong = {1}}},
+        FlagCase{"TheKeyTheStrongChoseMoreIsNoFlag",
+                 10,
+                 20,
+                 0.30,
+                 {0.1, 0.1, 0.1, 0.7},
+                 {0.3, 0.2, 0.2, 0.3},
+                 {}}),
     RowName());
 
 TEST(QuestionResults, TheMostMissedComeFirstAndTiesByNumber) {
