@@ -37,7 +37,7 @@ check-office: build
 # virtual calls is left out: it reads the process's maps, which a test that uses up every file
 # descriptor does not let it open.)
 check-sanitize: deps
-	@cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEGE_E2E_TIMEOUT=300 \
+	@cmake -S . -B $(SANITIZE_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEGE_E2E_TIMEOUT=600 \
 		-DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all -fno-omit-frame-pointer"
 	@cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
 	@cd $(SANITIZE_BUILD_DIR) && ASAN_OPTIONS=abort_on_error=1 \

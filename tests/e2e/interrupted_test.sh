@@ -36,28 +36,56 @@ kill -s TERM "$PROGRAM_PID"
 expect_exit_0
 expect_nothing_left
 
-# The program's own process under strace.
-traced_program() {
-    pgrep -P "$PROGRAM_PID" -x ege-physics
-}
+# Saves into a folder held at the fsync of their new file while this file exists
+# (hold_fsync.cpp); it creates $hold.held once a save has reached it.
+hold=$FILES/hold
+# ASan's runtime must be the first library loaded, where the program is built with it.
+preload=$(ldd "$EGE" | awk '$1 ~ /^libasan\./ { print $3 " " }')$HOLD_FSYNC
 
-# The new report is open while its fsync is held up: unnamed, or under a hidden name.
-writing_new_file() {
-    ls -l "/proc/$(traced_program)/fd" 2>/dev/null | grep -q "$1/\(#.* (deleted)\|\.ege-physics-.*\.tmp\)"
-}
-
-# Finishes the test with the report's fsync held for 2.5 s, sends SIGNAL during it; the report
-# folder is FOLDER. The program then ends, at once or once the report is in place.
-signal_during_save() {
-    local signal=$1 folder=$2
-    printf 'the report saved before\r\n' >"$folder/orlov.doc"
-    strace -f -qq -o /dev/null -e trace=fsync -e inject=fsync:delay_enter=2500000 "$EGE" &
+# Starts the program with its saves into FOLDER held.
+start_program_holding_saves() {
+    touch "$hold"
+    rm -f "$hold.held"
+    HOLD_FSYNC_FOLDER=$(realpath "$1") HOLD_FSYNC_FLAG=$hold LD_PRELOAD=$preload "$EGE" &
     watch_program
+}
+
+save_is_held() {
+    [ -e "$hold.held" ]
+}
+
+# Whether the program has the signal waiting, not taken yet (it takes termination requests in its
+# event loop, which the save keeps busy), or has ended: a program that took the signal at once and
+# ended without the save has ended before the save may go on.
+signal_waits_or_ended() {
+    local pending
+    pending=$(awk '$1 == "ShdPnd:" { print $2 }' "/proc/$PROGRAM_PID/status" 2>/dev/null) ||
+        return 0
+    [ -z "$pending" ] || (((0x$pending >> ($(kill -l "$1") - 1)) & 1))
+}
+
+# Finishes the test with the save of the report held at its fsync, sends SIGNAL during it, then
+# lets the save go on; the report folder is FOLDER. The program ends, at once or once the report
+# is in place.
+signal_during_save() {
+    local signal=$1 folder=$2 dialog
+    printf 'the report saved before\r\n' >"$folder/orlov.doc"
+    start_program_holding_saves "$folder"
     test_window=$(open_test_window)
-    finish_test "$test_window" "$folder/orlov.doc"
-    poll "the report is not being written" writing_new_file "$folder"
-    kill -s "$signal" "$(traced_program)"
-    TIMEOUT_TENTHS=300 poll "the program did not end" has_ended
+    click Form1 Button2 "$test_window"
+    dialog=$(wait_window "$SAVE_CAPTION")
+    type_into "$dialog" "$folder/orlov.doc"
+    poll "the report's save did not reach its fsync" save_is_held
+    kill -s "$signal" "$PROGRAM_PID"
+    if [ "$signal" = KILL ]; then
+        # Gone before the save could go on.
+        poll "the program did not end" has_ended
+        rm "$hold"
+    else
+        poll "SIG$signal is not waiting in the program" signal_waits_or_ended "$signal"
+        rm "$hold"
+        TIMEOUT_TENTHS=300 expect_exit_0
+    fi
 }
 
 # The report of a test finished at once, all 31 lines of it.

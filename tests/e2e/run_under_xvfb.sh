@@ -24,14 +24,16 @@ run() {
 # Every process of the run carries this mark, so that what a script leaves running is found.
 export EGE_E2E_RUN=$RUN_DIR
 
-# The processes of the run still there, but this one: "pid command" one a line.
+# The processes of the run still there, but this one: "pid command" one a line. One grep reads
+# every process's environment: a process a test ran for each would take seconds on a busy machine.
+# That grep marked too, the processes that have ended since are left out.
 left_running() {
-    local environ pid
-    for environ in /proc/[0-9]*/environ; do
+    local marked environ pid
+    marked=$(grep -lszxF "EGE_E2E_RUN=$RUN_DIR" /proc/[0-9]*/environ) || true
+    for environ in $marked; do
         pid=${environ#/proc/}
         pid=${pid%/environ}
-        [ "$pid" != $$ ] || continue
-        tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "EGE_E2E_RUN=$RUN_DIR" || continue
+        [ "$pid" != $$ ] && [ -e "/proc/$pid" ] || continue
         echo "$pid $(tr '\0' ' ' 2>/dev/null <"/proc/$pid/cmdline")"
     done
 }
