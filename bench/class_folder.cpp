@@ -1,7 +1,7 @@
 // Writes a class of reports for the class results' benchmark: bench_class_folder FOLDER COUNT.
 // Each report is what ege-physics writes for a student who answered every question of one of the
-// tests, the tests in turn. The answers come from a seeded generator, so every run writes the
-// same class; about one in four is wrong, and so every option is chosen by someone.
+// tests, the tests in turn. The answers come from a generator started at a fixed number, so every
+// run writes the same class; about one in four is wrong, and so every option is chosen by someone.
 #include <cstdio>
 #include <random>
 #include <string>

@@ -1,9 +1,9 @@
 // Runs a fuzz target (LLVMFuzzerTestOneInput, as libFuzzer calls it) in the test suite, where
-// libFuzzer is not at hand: first every input kept in the given folders or files (the seeds and
-// the inputs that once crashed the target), then a bounded number of inputs mutated from them at
-// random, from a fixed seed so that a run can be repeated.
+// libFuzzer is not at hand: first every input kept in the given folders or files (the starting
+// examples and the inputs that once crashed the target), then a bounded number of inputs mutated
+// from them at random, the generator started from a fixed number so that a run can be repeated.
 //
-//   fuzz_driver [--runs N] [--seed S] INPUT...
+//   fuzz_driver [--runs N] [--start S] INPUT...
 //
 // A fault shows as the target's crash (with the sanitizers, their report); the driver first
 // writes the input it is about to try to fuzz-input.bin in the working folder.
@@ -106,14 +106,14 @@ std::string mutated(std::string input, std::mt19937& random) {
 
 int main(int argc, char** argv) {
     long runs = 1000;
-    unsigned seed = 1;
+    unsigned randomStart = 1;
     std::vector<std::string> kept;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--runs" && i + 1 < argc) {
             runs = std::atol(argv[++i]);
-        } else if (argument == "--seed" && i + 1 < argc) {
-            seed = static_cast<unsigned>(std::atol(argv[++i]));
+        } else if (argument == "--start" && i + 1 < argc) {
+            randomStart = static_cast<unsigned>(std::atol(argv[++i]));
         } else if (fs::is_directory(argv[i])) {
             for (const auto& entry : fs::directory_iterator(argv[i])) {
                 kept.push_back(read(entry.path()));
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
     for (const std::string& input : kept) {
         run(input);
     }
-    std::mt19937 random(seed);
+    std::mt19937 random(randomStart);
     for (long i = 0; i < runs; ++i) {
         run(mutated(kept[random() % kept.size()], random));
     }
