@@ -5,13 +5,14 @@
 
 Writes 30 reports of test 1 into FOLDER (emptied first) as ege-physics writes them, from
 TEMPLATE_REPORT, a report of a real run with every answer right (its Correct column is the key),
-and a few of another test from OTHER_TEST_REPORT, a real report of that test (its Correct column
-is the key as well), then runs EGE_RESULTS on FOLDER. The answers follow each student's ability
-and each question's difficulty, drawn from a generator started at a fixed number; question
-MISKEYED of test 1 is keyed wrong: the strongest students choose STRONG_OPTION, another option
-than the key's. Among the names, the ones that break a careless table: a comma, a quote, a formula, a tab in a file's name, a surname
-of 127 letters; one report was edited after the test, one of its answers typed over with a long
-word. Beside them a teacher's note and a report saved again by an editor, which are no reports.
+and a few of another test from OTHER_TEST_REPORT, a real report of that test (its Correct column is
+the key as well), then runs EGE_RESULTS on FOLDER. The answers follow each student's ability and
+each question's difficulty, drawn from a generator started at a fixed number; question MISKEYED of
+test 1 is keyed wrong: the strongest students choose STRONG_OPTION, another option than the key's.
+Among the names, the ones that break a careless table: a comma, a quote, a formula, a tab in a
+file's name, a surname of 127 letters; one report was edited after the test, one of its answers
+typed over with a long word. Beside them a teacher's note and a report saved again by an editor,
+which are no reports.
 """
 import math
 import os
