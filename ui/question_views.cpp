@@ -1,5 +1,7 @@
 #include "ui/question_views.h"
 
+#include <utility>
+
 #include "data/bank.h"
 #include "data/picture_views.h"
 #include "data/question_table.h"
@@ -62,6 +64,15 @@ void addViews(std::vector<platform::ControlDesign>& rows, const exam::Test& test
 }
 
 }  // namespace
+
+platform::FormDesign besideTestWindow(std::string name, std::string caption) {
+    return {.name = std::move(name),
+            .caption = std::move(caption),
+            .clientWidth = 713,
+            .clientHeight = 648,
+            .onTaskBar = false,
+            .font = Regular11};
+}
 
 platform::Picture bankPicture(std::span<const unsigned char> bytes, bool stretch) {
     return {.format = platform::PictureFormat::CompressedBitmap,

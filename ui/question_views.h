@@ -11,6 +11,10 @@
 
 namespace ui {
 
+/// The frame of a window that works through questions beside the test window (the review, the
+/// practice): one size for both, and no task-bar entry of its own.
+platform::FormDesign besideTestWindow(std::string name, std::string caption);
+
 /// A picture of the bank as the windows show it: a compressed black-and-white bitmap whose white
 /// shows what lies beneath.
 platform::Picture bankPicture(std::span<const unsigned char> bytes, bool stretch = false);

@@ -41,13 +41,7 @@ std::string mistakeView(int question, int option) {
 }
 
 platform::FormDesign form5Design(const exam::Test& test) {
-    // Shown beside the test window: no task-bar entry of its own.
-    platform::FormDesign design{.name = "Form5",
-                                .caption = "Разбор ошибок",
-                                .clientWidth = 713,
-                                .clientHeight = 648,
-                                .onTaskBar = false,
-                                .font = Regular11};
+    platform::FormDesign design = besideTestWindow("Form5", "Разбор ошибок");
     auto& c = design.controls;
     c = {
         {BackButton, Button, {16, 8, 105, 33}, "◀ Назад", Regular11},

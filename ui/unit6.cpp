@@ -28,13 +28,7 @@ std::string practiceMistakeView() {
 }
 
 platform::FormDesign form6Design() {
-    // Placed and sized as the review window, beside the test window.
-    platform::FormDesign design{.name = "Form6",
-                                .caption = "Работа над ошибками",
-                                .clientWidth = 713,
-                                .clientHeight = 648,
-                                .onTaskBar = false,
-                                .font = Regular11};
+    platform::FormDesign design = besideTestWindow("Form6", "Работа над ошибками");
     auto& c = design.controls;
     c = {
         {Counter, Label, {16, 16, 200, 20}, "", Bold13},
