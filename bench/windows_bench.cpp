@@ -204,21 +204,25 @@ void timeSteps(benchmark::State& state, platform::Form& form, Prepare prepare, S
         static_cast<double>(counter.paints) / static_cast<double>(samples.size());
 }
 
-// "Разбор ошибок" opened over a completed test, its window shown and painted; closed again
-// between the iterations, untimed.
-void BM_OpenReview(benchmark::State& state) {
-    CompletedTest test;
-    ui::TForm5& review = test.program.Form5;
+// A window opened by `open`, shown and painted; hidden again between the iterations, untimed.
+template <typename Open>
+void timeOpening(benchmark::State& state, platform::Form& form, Open open) {
     timeSteps(
-        state, review.form(),
+        state, form,
         [&] {
-            review.form().hide();
+            form.hide();
             QCoreApplication::processEvents();
         },
         [&] {
-            test.program.Form1.Button4Click();
+            open();
             QCoreApplication::processEvents();  // the window is exposed again
         });
+}
+
+// "Разбор ошибок" opened over a completed test.
+void BM_OpenReview(benchmark::State& state) {
+    CompletedTest test;
+    timeOpening(state, test.program.Form5.form(), [&] { test.program.Form1.Button4Click(); });
 }
 BENCHMARK(BM_OpenReview)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -238,21 +242,11 @@ void BM_ReviewStep(benchmark::State& state) {
 }
 BENCHMARK(BM_ReviewStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// "Работа над ошибками" opened over a completed test with 19 topics missed, its window shown at
-// the first topic's question and painted; closed again between the iterations, untimed.
+// "Работа над ошибками" opened over a completed test with 19 topics missed, at the first topic's
+// question.
 void BM_OpenPractice(benchmark::State& state) {
     CompletedTest test;
-    ui::TForm6& practice = test.program.Form6;
-    timeSteps(
-        state, practice.form(),
-        [&] {
-            practice.form().hide();
-            QCoreApplication::processEvents();
-        },
-        [&] {
-            test.program.Form1.Button5Click();
-            QCoreApplication::processEvents();  // the window is exposed again
-        });
+    timeOpening(state, test.program.Form6.form(), [&] { test.program.Form1.Button5Click(); });
 }
 BENCHMARK(BM_OpenPractice)->UseManualTime()->Unit(benchmark::kMillisecond);
 
